@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the login, main, settings, table-of-contents and help windows
-# of the program on a copy of the mode-1 sample installation, taken on a
+# and of exercise windows before and after their check, of the program on a copy of the mode-1 sample installation, taken on a
 # virtual X display while xdotool drives the program:
 #   scripts/screenshots.sh [OUTDIR]    (default: BUILD_DIR/screenshots)
 # writes OUTDIR/login.png, main.png, settings.png, selection.png, help.png,
-# and the exercise windows before and after their check (test2-before.png,
-# test2-after.png: the multiple-choice test "W kuchni – test").
+# and the exercise windows before and after their check: wpisywanie-before.png,
+# wpisywanie-after.png, test2-before.png and test2-after.png.
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -64,13 +64,35 @@ orv_click 286 735   # btnExpand (203, 724; 167 x 22): every group open
 orv_move 500 250
 orv_shot "$OUT/selection.png"
 
+# The gap text "Moja rodzina – tekst" (row 6 of the list with every group
+# open; rows are 24 pixels high from y 166): a few answers typed, one of them
+# wrong, then checked. The one-time notice of a new learner is closed with
+# the space bar (a space typed into a gap would be trimmed).
+orv_click 303 $((166 + 6 * 24 + 12))
+orv_wait_role frmWpisywanie 20 || fail "the gap typing window did not show"
+sleep 1.5
+orv_key space
+orv_type "family"; orv_key Return
+orv_type "father"; orv_key Return
+orv_type "Mother"; orv_key Return
+orv_type "brother"
+orv_move 600 400
+orv_shot "$OUT/wpisywanie-before.png"
+orv_click 885 716   # btnSpr (800, 700; 170 x 32)
+sleep 1
+orv_move 600 400
+orv_shot "$OUT/wpisywanie-after.png"
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the gap text"
+
 # The multiple-choice test: its first question with the mouse over a row, then
 # answered to the end (a digit picks a row, the next button moves on; a
 # question comes back until it is answered right) with its result shown.
-orv_click 350 511   # "W kuchni - test"
+# "W kuchni – test" is row 14 of the list with every group open.
+orv_click 350 $((166 + 14 * 24 + 12))
 orv_wait_role frmTest2 20 || fail "the multiple-choice test did not open"
 sleep 1.5
-orv_click 651 469   # OK of the one-time notice about the dictionary
+orv_key space       # closes the one-time notice if it is still to come
 orv_move 300 400
 orv_shot "$OUT/test2-before.png"
 for i in $(seq 1 90); do
@@ -81,6 +103,6 @@ orv_move 600 740
 sleep 1
 orv_shot "$OUT/test2-after.png"
 
-for f in login main settings help selection test2-before test2-after; do
+for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after; do
   echo "$OUT/$f.png"
 done
