@@ -182,7 +182,7 @@ QString TfrmWpisywanie::NoScoreNotice() const
 int TfrmWpisywanie::ComputeScore()
 {
     hideEditBox();
-    const AnswerRules rules{ctx().settings.LetterCase, ctx().settings.PunctuationRules};
+    const TypedAnswerRules rules = TypedAnswerRules::Learner(ctx().settings.LetterCase, ctx().settings.PunctuationRules);
     const GapTextRun::Score s = m_run.Check(rules);
     const int score = s.percent.value_or(0);
     btnPopraw->setVisible(score < 100);
