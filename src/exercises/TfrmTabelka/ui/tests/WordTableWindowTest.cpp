@@ -1,12 +1,10 @@
-#include "ExerciseWindowTest.h"
+#include "PackageOfKindTest.h"
 #include "TElement.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
 #include "TMyHint.h"
 #include "TestSupport.h"
 #include "TfrmTabelka.h"
-#include "TfrmWyborCwiczenia.h"
-#include "TLumListBox.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -18,63 +16,40 @@ using courseui::settle;
 
 namespace {
 
-QByteArray tableFile(const char* instruction, const char* columns, const char* words)
+QByteArray tableFile(const char* instruction, const char* words)
 {
-    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cwiczenie><config><id>1</id>"
-                      "<multimedia>tab.wav</multimedia><nazwa id=\"0\">Tabela</nazwa><grupa>1</grupa><poziom>1</poziom>"
-                      "<typ_cw>1</typ_cw></config><body><polecenie id=\"1\">")
-           + instruction + "</polecenie><polecenie id=\"0\">Przeciągnij słowa.</polecenie>" + columns + "<wyrazy>" +
-           words + "</wyrazy></body></cwiczenie>\n";
+    return PackageOfKindTest::exerciseFile(
+        1, "tab.wav",
+        QByteArray("<polecenie id=\"1\">") + instruction +
+            "</polecenie><polecenie id=\"0\">Przeciągnij słowa.</polecenie><col_count>2</col_count><rows>2</rows>"
+            "<columns><column id=\"1\">owoce</column><column id=\"2\">napoje</column></columns><wyrazy>" +
+            words + "</wyrazy>");
 }
 
 // The fixture course's package turned into two word tables.
-class WordTableWindow : public ExerciseWindowTest {
+class WordTableWindow : public PackageOfKindTest {
 protected:
     void SetUp() override
     {
-        ExerciseWindowTest::SetUp();
+        PackageOfKindTest::SetUp();
         addInterfaceTexts({{1, "Wstawiono do:"}, {2, "Nie wstawiono"}, {3, "Jeszcze raz"}, {4, "Odtwórz"},
                            {41, "Sprawdź"}, {46, "Twój wynik:"}, {51, "Popraw"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw>", "<typ_cw>1</typ_cw>").replace("<typ_cw>31</typ_cw>", "<typ_cw>1</typ_cw>");
-        testsupport::writeAll(package, pc.toUtf8());
-        const char* columns = "<col_count>2</col_count><rows>2</rows><columns><column id=\"1\">owoce</column>"
-                              "<column id=\"2\">napoje</column></columns>";
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml",
-                              tableFile("Sort the words.", columns,
-                                        "<wyraz><nazwa>jabłko</nazwa><column>1</column></wyraz>"
-                                        "<wyraz><nazwa>herbata</nazwa><column>2</column></wyraz>"
-                                        "<wyraz><nazwa>orange juice</nazwa><column>2</column></wyraz>"));
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml",
-                              tableFile("Again.", columns, "<wyraz><nazwa>tea</nazwa><column>2</column></wyraz>"));
+        writePackage(1,
+                     tableFile("Sort the words.", "<wyraz><nazwa>jabłko</nazwa><column>1</column></wyraz>"
+                                                  "<wyraz><nazwa>herbata</nazwa><column>2</column></wyraz>"
+                                                  "<wyraz><nazwa>orange juice</nazwa><column>2</column></wyraz>"),
+                     tableFile("Again.", "<wyraz><nazwa>tea</nazwa><column>2</column></wyraz>"));
         savePicture("Gfx/Background_selko/jasne.bmp", {64, 48}, QColor(40, 80, 120));
         savePicture("Gfx/Table_gfx/pc_a.png", {120, 40}, Qt::green);
         QDir().mkpath(appDir + "/cd/Media/Teksty");
         testsupport::writeAll(appDir + "/cd/Media/Teksty/tab.mp3", "x");
-
-        startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        startPackageCourse();
         registerKind<TfrmTabelka>(QStringLiteral("TfrmTabelka"));
-    }
-
-    void TearDown() override
-    {
-        closeExerciseWindows();
-        toc.reset();
-        ExerciseWindowTest::TearDown();
     }
 
     TfrmTabelka* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml")
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
+        clickPackage();
         return shownWindow<TfrmTabelka>();
     }
 
@@ -103,9 +78,6 @@ protected:
         QApplication::sendEvent(w->Obszar, &move);
     }
 
-    TElement* node(const char* file) { return nodeOf(*nav, QString::fromUtf8(file), 1); }
-
-    std::unique_ptr<TfrmWyborCwiczenia> toc;
 };
 
 } // namespace
@@ -137,7 +109,7 @@ TEST_F(WordTableWindow, DragCheckCorrectAndLeave)
     click(w, "btnSpr");
     EXPECT_EQ(w->Panel_Wynik->Wynik(), 33);
     EXPECT_EQ(sounds, QStringList{"WAV_WYNIK"});
-    EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 33);
+    EXPECT_EQ(node("pc_a.xml")->Progress, 33);
     EXPECT_TRUE(w->btnPopraw->isVisible());
     // Nothing moves after the check.
     drag(w, juice, l.cells.at(1).center());
@@ -165,7 +137,7 @@ TEST_F(WordTableWindow, DragCheckCorrectAndLeave)
     click(w, "btn_nawigacja_2");
     settle();
     EXPECT_TRUE(left.isNull());
-    EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 33);
+    EXPECT_EQ(node("pc_a.xml")->Progress, 33);
 
     // The sibling: all right is 100, stored.
     TfrmTabelka* next = shownWindow<TfrmTabelka>();
@@ -176,7 +148,7 @@ TEST_F(WordTableWindow, DragCheckCorrectAndLeave)
     EXPECT_FALSE(next->btnPopraw->isVisible());
     click(next, "btn_nawigacja_wroc");
     settle();
-    EXPECT_EQ(node("Paczki\\pc_b.xml")->Progress, 100);
+    EXPECT_EQ(node("pc_b.xml")->Progress, 100);
     EXPECT_TRUE(statText().contains("<plik nazwa=\"Paczki\\pc_b.xml\"><dane id=\"1\">"));
 }
 
@@ -185,12 +157,12 @@ TEST_F(WordTableWindow, CorrectionsAfterCheckAreNotOverwrittenBySiblingSwitch)
     TfrmTabelka* w = openFromToc();
     ASSERT_NE(w, nullptr);
     click(w, "btnSpr"); // everything in the tray: 0
-    EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 0);
+    EXPECT_EQ(node("pc_a.xml")->Progress, 0);
     drag(w, tile(w, u"jabłko"_qs), w->layout().cells.at(0).center()); // no drags after the check
     click(w, "btnPopraw");
     EXPECT_EQ(w->run().board().tile(tile(w, u"jabłko"_qs)).slot, 0);
     click(w, "btn_nawigacja_2");
     settle();
-    EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 0);
+    EXPECT_EQ(node("pc_a.xml")->Progress, 0);
     EXPECT_TRUE(statText().contains("<plik nazwa=\"Paczki\\pc_a.xml\"><dane id=\"1\">"));
 }
