@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "CliAnswersTables.h"
 
 #include "ExerciseMessages.h"
 #include "GapTextRun.h"
@@ -25,7 +26,8 @@ std::optional<bool> switchOption(const CliArgs& args, const QString& name, bool 
 // orvanta-cli answers [--app-dir DIR] --file NAME --inputs "A|B|C"
 //                     [--letter-case 0|1] [--punctuation 0|1]
 //
-// Checks typed answers against a gap text (kind 4; NAME relative to
+// The tables and the antonyms are checked in CliAnswersTables.cpp, the
+// inputs given as that file says. Checks typed answers against a gap text (kind 4; NAME relative to
 // AppDir\Dane) as the gap-typing window's check does: for each gap in text
 // order its answer, the input given for it (normalised as the edit box hands
 // it over) and "right" or "wrong", tab-separated; then the score line. Missing
@@ -55,8 +57,13 @@ int CliAnswers(const CliArgs& args, CliIo& io)
     int kind = 0;
     if (const Status s = GuardedExerciseLoad(path, [&] { kind = doc->cwiczenie().config().typ_cw(); }); !s.ok())
         return CliFail(io, s.failure());
+    const QString inputs = args.value(QStringLiteral("inputs"));
+    const QStringList typed = inputs.isEmpty() ? QStringList() : inputs.split(u'|');
+    if (const std::optional<int> done = CliTableAnswers(kind, path, typed, *punctuation, inst, io))
+        return *done;
     if (kind != 4)
-        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4)")
+        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, which answers does not check "
+                                          "(gap text 4, word table 1, antonyms 7, grammar table 32, sorting table 50)")
                                .arg(args.value(QStringLiteral("file")))
                                .arg(kind));
 
@@ -66,8 +73,6 @@ int CliAnswers(const CliArgs& args, CliIo& io)
 
     GapTextRun run;
     run.Reset(content->text);
-    const QString inputs = args.value(QStringLiteral("inputs"));
-    const QStringList typed = inputs.isEmpty() ? QStringList() : inputs.split(u'|');
     for (int g = 0; g < run.gapCount() && g < typed.size(); ++g) {
         run.OpenGap(g);
         run.CommitOnly(typed.at(g));

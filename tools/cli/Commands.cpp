@@ -49,7 +49,11 @@ const std::vector<CliCommand>& AllCliCommands()
          "verbose", CliTrainerRecognize},
         {"answers",
          "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks typed answers against a gap text: answer, input, right/wrong",
+         "                                       checks answers as the window does, one input per unit: a gap text's\n"
+         "                                       typed gaps, a word table's cells \"row,column\" (empty: the tray),\n"
+         "                                       a sorting table's words at places 1..n, the antonyms' tile in each\n"
+         "                                       row, a grammar table's active cells in reading order;\n"
+         "                                       prints key, input, right/wrong and the score",
          "", CliAnswers},
     };
     return commands;
