@@ -70,6 +70,23 @@ public:
     void handbookPage(const QString& page);
 
     void problem(const QString& text) { m_problems.append(text); }
+    // The body read with the kind's binding as its window reads it (`read`:
+    // document, instruction and translation language, content): a body the
+    // window cannot load is named as such, one it loads is checked for the
+    // author's mistakes by `problemsOf`.
+    template <class Content, class Read, class Problems>
+    void readBody(const char* window, Read read, Problems problemsOf)
+    {
+        Content content;
+        try {
+            read(m_ctx.document, 1, 0, content);
+        } catch (const std::exception& e) {
+            return problem(QStringLiteral("the %1 window cannot load it (%2)")
+                               .arg(QLatin1String(window), QString::fromUtf8(e.what())));
+        }
+        for (const QString& p : problemsOf(content))
+            problem(p);
+    }
 
 private:
     const BodyCheckContext& m_ctx;

@@ -3,15 +3,18 @@
 #include "BodyCheckers.h"
 #include "BodyFiles.h"
 
+#include "Antonyms.h"
 #include "XmlFile.h"
 
-// Antonyms: the media button is shown when Media\Zdania holds the recording
-// (".wav" taken as ".mp3") and plays the one of Media\Teksty; both are needed.
+// Antonyms: the pairs as the window reads them (no pairs, a pair without
+// "="), the handbook page and the recording (".wav" taken as ".mp3"), which
+// the window looks for and plays in Media\Teksty.
 void CheckAntonymFiles(const BodyCheckContext& ctx, QStringList& problems)
 {
     BodyFiles f(ctx, problems);
+    f.readBody<AntonymContent>("antonyms", ReadAntonyms, AntonymProblems);
     f.handbookPage(ChildText(f.body(), "html"));
-    f.recordingInZdaniaAndTeksty(WavAsMp3(ChildText(f.config(), "multimedia")));
+    f.textMedia(WavAsMp3(ChildText(f.config(), "multimedia")));
 }
 
 // Three pictures: each round's recording (as ".mp3") and its three pictures

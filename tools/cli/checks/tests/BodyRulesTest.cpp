@@ -175,3 +175,38 @@ TEST(BodyRules, NoMediaRootNoMediaProblems)
     CheckTestFiles(BodyCheckContext{inst, "t.xml", 3, *doc}, problems);
     EXPECT_EQ(problems, QStringList{"handbook page Podrecznik\\a.html is missing"});
 }
+
+TEST(BodyRules, TablesAndAntonymsReportWhatTheirWindowsCannotScore)
+{
+    struct Case {
+        const char* name;
+        BodyChecker checker;
+        QString body;
+        QStringList problems;
+    } const cases[] = {
+        {"word table with a column too few and a word of no column", CheckWordTableFiles,
+         "<col_count>2</col_count><rows>1</rows><columns><column>a</column></columns><wyrazy>"
+         "<wyraz><nazwa>x</nazwa><column>1</column></wyraz><wyraz><nazwa>y</nazwa><column>2</column></wyraz></wyrazy>",
+         {"col_count is 2 but there are 1 column headers; the table has 1 columns",
+          "word \"y\" belongs to column 2, which the table does not have"}},
+        {"word table that cannot load", CheckWordTableFiles, "<col_count>x</col_count>",
+         {"the word table window cannot load it ('x' is not a valid integer value: col_count)"}},
+        {"sorting table with a repeated place", CheckSortingTableFiles,
+         "<wyrazy><wyraz><nazwa>a</nazwa><kolejnosc>1</kolejnosc></wyraz>"
+         "<wyraz><nazwa>b</nazwa><kolejnosc>1</kolejnosc></wyraz></wyrazy>",
+         {"word \"a\" shares place 1 with another word", "word \"b\" shares place 1 with another word"}},
+        {"grammar table with a short column and recording list", CheckGrammarTableFiles,
+         "<kolumna header='a'><cell active='1'>x</cell><cell active='0'>y</cell></kolumna>"
+         "<kolumna header='b'><cell active='0'>z</cell></kolumna><media><cell></cell></media>",
+         {"column 2 has 1 cells, the longest 2; the rest are left empty",
+          "1 recordings for 2 rows; the rows without one have none"}},
+        {"antonyms without pairs", CheckAntonymFiles, "<pary/>",
+         {"the exercise has no pairs, so it cannot be scored"}},
+        {"antonyms with a pair without '='", CheckAntonymFiles, "<pary><para>a=b</para><para>c</para></pary>",
+         {"pair \"c\" has no opposite after \"=\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.checker, 1, "", c.body), c.problems);
+    }
+}
