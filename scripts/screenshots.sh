@@ -5,7 +5,9 @@
 #   scripts/screenshots.sh [OUTDIR]    (default: BUILD_DIR/screenshots)
 # writes OUTDIR/login.png, main.png, settings.png, selection.png, help.png,
 # and the exercise windows before and after their check: wpisywanie-before.png,
-# wpisywanie-after.png, test2-before.png and test2-after.png.
+# wpisywanie-after.png, test2-before.png, test2-after.png, the word table,
+# sorting table and antonyms (tabelka-*, tabelkacs-*, antonimy-*), and the
+# grammar table of the mode-2 sample (tabelkagr-*).
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -103,6 +105,106 @@ orv_move 600 740
 sleep 1
 orv_shot "$OUT/test2-after.png"
 
-for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after; do
+# The word table "Owoce, warzywa i napoje" (row 13 with every group open):
+# four tiles of the tray's first row dragged into cells, checked, then the
+# correct answers shown.
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the test"
+orv_click 350 $((166 + 13 * 24 + 12))
+orv_wait_role frmTabelka 20 || fail "the word table did not open"
+sleep 1.5
+orv_drag() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.2; xdotool mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); sleep 0.2; xdotool mousemove "$3" "$4"; sleep 0.2; xdotool mouseup 1; sleep 0.4; }
+orv_drag 184 209 313 354
+orv_drag 307 209 429 354
+orv_drag 430 209 545 354
+orv_drag 553 209 313 378
+orv_move 900 400
+orv_shot "$OUT/tabelka-before.png"
+orv_click 885 716   # btnSpr
+sleep 1
+orv_move 900 400
+orv_shot "$OUT/tabelka-after.png"
+orv_click 705 716   # btnPopraw (620, 700; 170 x 32)
+sleep 0.5
+orv_move 900 400
+orv_shot "$OUT/tabelka-popraw.png"
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the word table"
+
+# The sorting table "Etapy życia" (row 7): the top block dropped on the third.
+orv_click 350 $((166 + 7 * 24 + 12))
+orv_wait_role frmTabelkaCS 20 || fail "the sorting table did not open"
+sleep 1.5
+orv_drag 438 335 438 415
+orv_move 900 400
+orv_shot "$OUT/tabelkacs-before.png"
+orv_click 885 716
+sleep 1
+orv_move 900 400
+orv_shot "$OUT/tabelkacs-after.png"
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the sorting table"
+
+# The antonyms "Mój dom – przeciwieństwa": ten wheel notches down the list
+# put it in row 18.
+orv_move 600 400
+for i in $(seq 1 10); do xdotool click 5; sleep 0.1; done
+sleep 0.5
+orv_click 350 $((166 + 18 * 24 + 12))
+orv_wait_role frmAntonimy 20 || fail "the antonyms did not open"
+sleep 1.5
+orv_drag 141 209 161 253
+orv_drag 214 209 161 280
+orv_drag 287 209 161 307
+orv_move 900 400
+orv_shot "$OUT/antonimy-before.png"
+orv_click 885 716
+sleep 1
+orv_move 900 400
+orv_shot "$OUT/antonimy-after.png"
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the antonyms"
+
+# The grammar table of the mode-2 course (a second run, on the varda
+# sample): "Czasownik "to be" – tabela" (row 5 with every group open), two
+# cells typed, checked, a row recorded by holding its microphone, then the
+# correct answers.
+orv_stop
+orv_start_on_sample "$SAMPLE" varda || fail "the program did not start on the mode-2 sample"
+orv_click $ORV_CREATE_PROFILE
+sleep 1
+orv_click $ORV_PROFILE_LOGIN
+orv_type "Ewa"
+orv_click $ORV_PROFILE_OK
+sleep 1
+orv_click $ORV_FIRST_ENTRY
+orv_wait_role frmMain 20 || fail "the main window of the mode-2 course did not show"
+orv_click $ORV_LEARNING
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents of the mode-2 course did not show"
+orv_click 286 735
+orv_click 350 $((166 + 5 * 24 + 12))
+orv_wait_role frmTabelkaGr 20 || fail "the grammar table did not open"
+sleep 1.5
+orv_key space
+orv_click 341 388   # the first row's affirmative cell
+orv_type "are"
+orv_key Tab
+orv_type "aren't"
+orv_move 900 400
+orv_shot "$OUT/tabelkagr-before.png"
+orv_click 885 716
+sleep 1
+xdotool mousemove 669 392 mousedown 1; sleep 1.5; xdotool mouseup 1; sleep 0.5   # hold the first row's microphone
+orv_key Return      # a display without a microphone says so; the notice is closed
+orv_move 900 400
+orv_shot "$OUT/tabelkagr-after.png"
+orv_click 705 716   # btnPopraw
+sleep 0.5
+orv_move 900 400
+orv_shot "$OUT/tabelkagr-popraw.png"
+
+for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after \
+    tabelka-before tabelka-after tabelka-popraw tabelkacs-before tabelkacs-after antonimy-before antonimy-after \
+    tabelkagr-before tabelkagr-after tabelkagr-popraw; do
   echo "$OUT/$f.png"
 done

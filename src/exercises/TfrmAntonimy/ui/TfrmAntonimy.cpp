@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int AreaLeft = 100; // the rows' and the tray's left edge
-const QRect PaintRect(0, 185, 800, 768 - 185);
+// From above the instruction, which stands on a light card painted here.
+const QRect PaintRect(0, 120, 800, 768 - 120);
 
 ExerciseFrameOptions antonimyOptions()
 {
@@ -53,8 +54,10 @@ TfrmAntonimy::TfrmAntonimy(ExerciseServices& services, QWidget* parent)
     m_info = FormPicture(QStringLiteral("IMG_Info"));
     SetFixedBackground(QStringLiteral("\\Gfx\\bg_selko.bmp"));
     Obszar->setGeometry(PaintRect);
+    Polecenie->raise();
+    btnMedia2->raise();
     Polecenie->setGeometry(AreaLeft, 130, 640, 50);
-    btnMedia->setGeometry(40, 700, 170, 32);
+    btnMedia->setGeometry(220, 700, 170, 32); // beside btnPodrecznik
     btnMedia->setRozmiar(TRozmiar::roz32);
     btnMedia->setShowCaption(true);
     // The button is prepared and plays from the same folder.
@@ -148,6 +151,13 @@ void TfrmAntonimy::ShowCorrections()
 
 int TfrmAntonimy::PaintArea(QPainter& p)
 {
+    {
+        // The instruction's card: its colour is hard to read on the patterns.
+        const QRect card = Polecenie->geometry();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(card.adjusted(-10, -6, 10, 6).translated(-Obszar->pos()), 8, 8);
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();

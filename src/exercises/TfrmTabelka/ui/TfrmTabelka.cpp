@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int InstructionLeft = 100;
-const QRect AreaRect(0, 185, 800, 768 - 185);
+// From above the instruction, which stands on a light card painted here.
+const QRect AreaRect(0, 120, 800, 768 - 120);
 
 ExerciseFrameOptions tabelkaOptions()
 {
@@ -48,6 +49,8 @@ TfrmTabelka::TfrmTabelka(ExerciseServices& services, QWidget* parent)
     m_wrong = FormPicture(QStringLiteral("IMG_Zle"));
     m_info = FormPicture(QStringLiteral("IMG_Info"));
     Obszar->setGeometry(AreaRect);
+    Polecenie->raise();
+    btnMedia2->raise();
     Polecenie->setGeometry(InstructionLeft, 130, 640, 50);
     Polecenie->setLabelFont(PixelFont(QStringLiteral("Georgia"), 20));
     Polecenie->setFontColor(QColor(227, 27, 107));
@@ -179,6 +182,13 @@ void TfrmTabelka::paintTile(QPainter& p, int tile)
 
 int TfrmTabelka::PaintArea(QPainter& p)
 {
+    {
+        // The instruction's card: its colour is hard to read on the patterns.
+        const QRect card = Polecenie->geometry();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(card.adjusted(-10, -6, 10, 6).translated(-Obszar->pos()), 8, 8);
+    }
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();
     // The tray and the table stand on light panels over the background.

@@ -39,11 +39,6 @@ QFont CellFont()
     return PixelFont(QStringLiteral("Verdana"), 13, true);
 }
 
-QFont MeasureFont()
-{
-    return PixelFont(QStringLiteral("Verdana"), 12, true);
-}
-
 // The learner's own recording: a small figure.
 QImage FigurePicture()
 {
@@ -58,6 +53,19 @@ QImage FigurePicture()
     return img;
 }
 
+// A white glyph of the navigation window in a dark ink, to stand out on the
+// white page.
+QImage Inked(QImage glyph)
+{
+    if (glyph.isNull())
+        return glyph;
+    glyph = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&glyph);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(glyph.rect(), QColor(40, 70, 140));
+    return glyph;
+}
+
 } // namespace
 
 TfrmTabelkaGr::TfrmTabelkaGr(ExerciseServices& services, QWidget* parent)
@@ -66,9 +74,9 @@ TfrmTabelkaGr::TfrmTabelkaGr(ExerciseServices& services, QWidget* parent)
     m_ok = FormPicture(QStringLiteral("IMG_OK"));
     m_wrong = FormPicture(QStringLiteral("IMG_Zle"));
     m_info = FormPicture(QStringLiteral("IMG_Info"));
-    m_mic = FormPicture(QStringLiteral("IMG_Mikrofon1"));
+    m_mic = Inked(FormPicture(QStringLiteral("IMG_Mikrofon1")));
     m_micStop = FormPicture(QStringLiteral("IMG_Mikrofon2"));
-    m_note = FormPicture(QStringLiteral("IMG_Glosnik")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_note = Inked(FormPicture(QStringLiteral("IMG_Glosnik")).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_figure = FigurePicture();
     m_iconSizes = {m_note.size(), m_mic.isNull() ? QSize(15, 24) : m_mic.size(), m_figure.size()};
 
@@ -147,7 +155,7 @@ void TfrmTabelkaGr::ReleaseModel()
 void TfrmTabelkaGr::StartRunModel()
 {
     m_run.Start(m_content, random());
-    const QFontMetrics fm(MeasureFont());
+    const QFontMetrics fm(CellFont()); // measured as drawn, so no text touches its borders
     m_run.Measure([&fm](const QString& t) { return fm.horizontalAdvance(t); }, m_ok.isNull() ? 16 : m_ok.width());
     QSize size = m_run.areaSize();
     if (m_run.rowCount() > 0)
