@@ -151,13 +151,7 @@ void TfrmAntonimy::ShowCorrections()
 
 int TfrmAntonimy::PaintArea(QPainter& p)
 {
-    {
-        // The instruction's card: its colour is hard to read on the patterns.
-        const QRect card = Polecenie->geometry();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRoundedRect(card.adjusted(-10, -6, 10, 6).translated(-Obszar->pos()), 8, 8);
-    }
+    PaintInstructionCard(p, Obszar->pos());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();

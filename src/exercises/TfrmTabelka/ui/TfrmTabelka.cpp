@@ -54,12 +54,7 @@ TfrmTabelka::TfrmTabelka(ExerciseServices& services, QWidget* parent)
     Polecenie->setGeometry(InstructionLeft, 130, 640, 50);
     Polecenie->setLabelFont(PixelFont(QStringLiteral("Georgia"), 20));
     Polecenie->setFontColor(QColor(227, 27, 107));
-    btnMedia2->move(InstructionLeft, 130);
-    btnMedia->setGeometry(40, 700, 170, 32);
-    btnMedia->setRozmiar(TRozmiar::roz32);
-    btnMedia->setShowCaption(true);
-    for (TLumResButton* b : {btnMedia, btnMedia2})
-        connect(b, &TLumResButton::clicked, this, [this] { PlayMedia(QStringLiteral("\\Teksty"), m_content.media, true); });
+    SetUpTextRecordingButtons(QRect(40, 700, 170, 32), QPoint(InstructionLeft, 130), &m_content.media);
 }
 
 void TfrmTabelka::ResetModel()
@@ -76,11 +71,7 @@ void TfrmTabelka::LoadModel(const ExerciseDocument& doc)
 {
     const auto& s = ctx().settings;
     ReadWordTable(doc, s.InstructionLanguage, s.TranslationLanguage, m_content);
-    ResolveTextMedia(*btnMedia, m_content.media, mediaPictures(), ctx().inst);
-    ResolveTextMedia(*btnMedia2, m_content.media, mediaPictures(), ctx().inst);
-    btnMedia2->setCaption(QString());
-    if (!btnMedia2->isHidden())
-        Polecenie->move(InstructionLeft + btnMedia2->width() + 10, Polecenie->y());
+    ResolveTextRecordingButtons(m_content.media);
     SetInstruction(m_content.instruction, m_content.translation);
     Polecenie->show();
 }
@@ -182,13 +173,7 @@ void TfrmTabelka::paintTile(QPainter& p, int tile)
 
 int TfrmTabelka::PaintArea(QPainter& p)
 {
-    {
-        // The instruction's card: its colour is hard to read on the patterns.
-        const QRect card = Polecenie->geometry();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRoundedRect(card.adjusted(-10, -6, 10, 6).translated(-Obszar->pos()), 8, 8);
-    }
+    PaintInstructionCard(p, Obszar->pos()); // the pink instruction is hard to read on the patterns
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();
     // The tray and the table stand on light panels over the background.

@@ -581,6 +581,35 @@ void TfrmCwiczenie::PlayMedia(const QString& folder, const QString& file, bool s
     player().PlayFile(ctx().inst.cdDir + QStringLiteral("Media") + folder + QStringLiteral("\\") + file, showWindow);
 }
 
+void TfrmCwiczenie::SetUpTextRecordingButtons(const QRect& mediaRect, const QPoint& iconAt, const QString* file)
+{
+    btnMedia2->move(iconAt);
+    btnMedia->setGeometry(mediaRect);
+    btnMedia->setRozmiar(TRozmiar::roz32);
+    btnMedia->setShowCaption(true);
+    for (TLumResButton* b : {btnMedia, btnMedia2})
+        connect(b, &TLumResButton::clicked, this, [this, file] { PlayMedia(QStringLiteral("\\Teksty"), *file, true); });
+}
+
+void TfrmCwiczenie::ResolveTextRecordingButtons(const QString& file)
+{
+    ResolveTextMedia(*btnMedia, file, mediaPictures(), ctx().inst);
+    ResolveTextMedia(*btnMedia2, file, mediaPictures(), ctx().inst);
+    btnMedia2->setCaption(QString());
+    if (!btnMedia2->isHidden())
+        Polecenie->move(btnMedia2->x() + btnMedia2->width() + 10, Polecenie->y());
+}
+
+void TfrmCwiczenie::PaintInstructionCard(QPainter& p, const QPoint& boxPos) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawRoundedRect(Polecenie->geometry().adjusted(-10, -6, 10, 6).translated(-boxPos), 8, 8);
+    p.restore();
+}
+
 void TfrmCwiczenie::OpenHandbook()
 {
     if (m_handbookPage.isEmpty())

@@ -291,6 +291,17 @@ protected:
     // A listen button: hands the marks to the player and plays
     // CdDir\Media<folder>\<file> ("\\Zdania" or "\\Teksty").
     void PlayMedia(const QString& folder, const QString& file, bool showWindow);
+    // The listen buttons of a text recording: btnMedia captioned at
+    // `mediaRect`, btnMedia2 (an icon) at `iconAt`, where the instruction
+    // starts; both play the file `*file` of Media\Teksty (read at the click).
+    void SetUpTextRecordingButtons(const QRect& mediaRect, const QPoint& iconAt, const QString* file);
+    // After a load: both buttons prepared for `file` (ResolveTextMedia); with
+    // btnMedia2 shown, the instruction moves right past it.
+    void ResolveTextRecordingButtons(const QString& file);
+    // A light rounded card behind the instruction, on a paint box at
+    // `boxPos` (window coordinates) that lies under it, so that the
+    // instruction reads on any background.
+    void PaintInstructionCard(QPainter& p, const QPoint& boxPos) const;
     // Opens the handbook viewer on "Podrecznik\" + the handbook page.
     void OpenHandbook();
     // Builds the printed page (title and PrintBody) and prints it, pages up to 40.

@@ -1,4 +1,5 @@
 #include "PackageOfKindTest.h"
+#include "TAALabel.h"
 #include "TElement.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
@@ -88,6 +89,9 @@ TEST_F(WordTableWindow, DragCheckCorrectAndLeave)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->run().tileCount(), 3);
     EXPECT_TRUE(w->btnMedia->isVisible());
+    // The icon button where the instruction starts; the instruction right past it.
+    ASSERT_TRUE(w->btnMedia2->isVisible());
+    EXPECT_EQ(w->Polecenie->x(), w->btnMedia2->geometry().right() + 1 + 10);
     const WordTableLayout& l = w->layout();
 
     // jabłko into the fruit column; herbata into the fruit column (wrong);
