@@ -93,6 +93,7 @@ private:
     MediaDevices m_mediaDevices;
     const SkinLibrary* m_sounds;
     ShellHooks m_hooks;
+    std::unique_ptr<QObject> m_hint; // keeps the markup hint window installed
 
     std::unique_ptr<TfrmNawigacja> m_nav;
     std::unique_ptr<TfrmMain> m_main;
