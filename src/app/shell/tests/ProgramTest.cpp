@@ -34,11 +34,16 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
+#include "ExerciseText.h"
 #include "FieldOf.h"
 #include "TLumOdpList.h"
 #include "TLumProgress.h"
 #include "TMyHint.h"
 #include "TfrmProgress.h"
+#include "TfrmAntonimy.h"
+#include "TfrmTabelka.h"
+#include "TfrmTabelkaCS.h"
+#include "TfrmTabelkaGr.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
 #include "UserList.h"
@@ -705,11 +710,92 @@ int answerGapText(TfrmCwiczenie* window)
     return int(std::nearbyint((gaps - 1) * 100.0 / gaps));
 }
 
+// Drags with the mouse on an exercise window's paint area, from and to
+// window points.
+void dragOnArea(TfrmCwiczenie* w, const QPoint& from, const QPoint& to)
+{
+    const QPoint o = w->Obszar->pos();
+    QTest::mousePress(w->Obszar, Qt::LeftButton, {}, from - o);
+    QTest::mouseMove(w->Obszar, to - o);
+    QTest::mouseRelease(w->Obszar, Qt::LeftButton, {}, to - o);
+}
+
+// The word table: every tile dragged into the first free cell of its column.
+int answerWordTable(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmTabelka*>(window);
+    const WordTableLayout& l = w->layout();
+    for (int t = 0; t < w->run().tileCount(); ++t) {
+        const int column = w->run().targetColumn(t);
+        for (int r = 0; r < l.rows; ++r) {
+            const int cell = r * l.columns + column - 1;
+            if (w->run().board().slot(cell).tile < 0) {
+                dragOnArea(w, w->run().board().tile(t).rect.topLeft() + QPoint(5, 5), l.cells.at(cell).center());
+                break;
+            }
+        }
+    }
+    click(w->btnSpr);
+    return 100;
+}
+
+// The sorting table: place by place, the block that belongs there dropped on
+// the one lying there.
+int answerSortingTable(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmTabelkaCS*>(window);
+    const SortingRun& run = w->run();
+    for (int k = 1; k <= run.blockCount(); ++k)
+        for (int b = 0; b < run.blockCount(); ++b)
+            if (run.targetPlace(b) == k && run.place(b) != k)
+                dragOnArea(w, run.board().tile(b).rect.center(), run.board().tile(run.blockAt(k)).rect.center());
+    click(w->btnSpr);
+    return 100;
+}
+
+// The antonyms: each pair's tile into its own row, the last one left out.
+int answerAntonyms(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmAntonimy*>(window);
+    const int rows = w->run().rowCount();
+    for (int i = 0; i + 1 < rows; ++i)
+        dragOnArea(w, w->run().board().tile(i).rect.topLeft() + QPoint(4, 4), w->run().board().slot(i).rect.center());
+    click(w->btnSpr);
+    return int(std::nearbyint((rows - 1) * 100.0 / rows));
+}
+
+// The grammar table: the first form typed into each active cell, down the
+// columns with Enter, the last one wrong.
+int answerGrammarTable(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmTabelkaGr*>(window);
+    const GrammarTableRun& run = w->run();
+    int active = 0;
+    for (int c = 0; c < run.columnCount(); ++c)
+        for (int r = 0; r < run.rowCount(); ++r)
+            active += run.cell({c, r}).Active;
+    EXPECT_GT(active, 1);
+    CellPos p = run.FirstActive();
+    QTest::mouseClick(w->Obszar, Qt::LeftButton, {}, w->cellRect(p).center());
+    for (int i = 0; i < active; ++i) {
+        EXPECT_EQ(w->currentCell(), p);
+        type(w->edit, i + 1 < active ? FieldOf(1, run.cell(p).Text, u'/') : QStringLiteral("nie"));
+        key(w->edit, Qt::Key_Tab);
+        p = w->currentCell();
+    }
+    click(w->btnSpr);
+    return PercentHalfEven(active - 1, active);
+}
+
 const QList<KindRun>& kindRuns()
 {
     static const QList<KindRun> runs = {
         {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
+        {"TfrmTabelka", "pc_jedzenie_tabela.xml", 1, answerWordTable},
+        {"TfrmTabelkaCS", "pc_rodzina_sort.xml", 50, answerSortingTable},
+        {"TfrmAntonimy", "pc_dom_przeciwienstwa.xml", 7, answerAntonyms},
+        {"TfrmTabelkaGr", "pc_rodzina_odmiana.xml", 32, answerGrammarTable},
     };
     return runs;
 }
