@@ -91,6 +91,11 @@ struct Case {
     int language;             // interface language id of the definitions
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.installation << ", interface language " << c.language;
+}
+
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     return std::string(info.param.installation) + (info.param.language == 0 ? "_Polish" : "_English");
