@@ -150,7 +150,7 @@ TEST(GapTextLayout, GapsShowFieldTypedTextIconsAndAnswersByState)
     EXPECT_FALSE(l.itemRects.at(am).isNull());
 
     // Checked: icon then the input (or a line) in green or red; nothing clickable.
-    run.Check(AnswerRules{});
+    run.Check(TypedAnswerRules{});
     l = page.layout();
     struct Expect {
         int item;

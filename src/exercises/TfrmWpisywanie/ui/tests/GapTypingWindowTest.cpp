@@ -14,6 +14,7 @@
 #include "TfrmWyborCwiczenia.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -232,12 +233,13 @@ TEST_F(GapTyping, AnswersByKeyboardAndMouseThenCheckShowAnswersAndTryAgain)
 
     // Leaving through a sibling without a check records nothing for this run.
     type(w, "father");
+    const QPointer<TfrmWpisywanie> left = w;
     click(w, "btn_nawigacja_2");
     settle();
     EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 75);
+    EXPECT_TRUE(left.isNull()); // the window left was freed (a new one may take its address)
     TfrmWpisywanie* next = shownWindow();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, w);
     EXPECT_EQ(nav->NavState().currentNode(), node("Paczki\\pc_b.xml"));
 
     // All right: 100, no answers to show; Back shows the table of contents.
