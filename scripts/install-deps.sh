@@ -17,7 +17,8 @@ PKGS=(
   # headless display and audio for tests and screenshots
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
   # fonts
-  fonts-dejavu-core fonts-liberation fonts-wine
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-wine
+  fonts-crosextra-carlito # the narrower stand-in for Trebuchet MS
   # sample media and independent checkers
   python3 espeak-ng sox lame ffmpeg icoutils dict-freedict-eng-pol
 )

@@ -740,7 +740,7 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
     QStringList withRows;
     for (const KindRun& k : kindRuns())
         withRows << QLatin1String(k.window);
-    for (const QString& window : shell->navigation().OpenerWindows())
+    for (const QString& window : shell->navigation().RegisteredWindowClasses())
         EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
 
     logInToLearning();
