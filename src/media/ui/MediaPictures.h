@@ -18,4 +18,13 @@ QImage PlayGlyph();        // 38 × 38
 QImage PauseGlyph();       // 28 × 28
 QImage StopGlyph();        // 28 × 28
 QImage CloseGlyph();       // 34 × 18
+QImage MaximiseGlyph();    // 34 × 18
+QImage RestoreGlyph();     // 34 × 18
+QImage WaitPicture();      // IMG_Wait of the media window, 148 × 60
+
+// The progress bar `width` pixels wide: the background's strip under the track
+// (`strip`, scaled into the bar), then the left cap P1 in (0, 0, 2, 6), the
+// middle P2 stretched between and the right cap P3 in the last 2 pixels.
+// Null for a width of 0.
+QImage ProgressBar(const QImage& strip, int width, const QImage& p1, const QImage& p2, const QImage& p3);
 } // namespace MediaPictures

@@ -47,7 +47,10 @@ public:
     IMediaClock& clock() { return *m_clock; }
 
     // The operations every window calls (see SharedPlayer and VoiceRecorder).
-    void PlayFile(const QString& path, bool showWindow) { m_player->PlayFile(path, showWindow); }
+    // A ".swf" file goes to the Flash handler (the media window) when there
+    // is one; everything else to the shared player.
+    void PlayFile(const QString& path, bool showWindow);
+    void setFlashHandler(std::function<void(const QString& path)> handler) { m_flashHandler = std::move(handler); }
     void EnqueueFile(const QString& path) { m_player->EnqueueFile(path); }
     void ClearQueue() { m_player->ClearQueue(); }
     void PlayQueue(bool showWindow) { m_player->PlayQueue(showWindow); }
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<VoiceRecorder> m_recorder;
     std::unique_ptr<SharedPlayer> m_player;
 
+    std::function<void(const QString&)> m_flashHandler;
     PlaybackMode m_layoutMode = PlaybackMode::Audio;
     QImage m_barPicture;       // what Pasek shows
     bool m_draggingSlider = false;
