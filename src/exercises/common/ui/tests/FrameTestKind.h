@@ -29,6 +29,7 @@ public:
     using TfrmCwiczenie::Print;
     using TfrmCwiczenie::PrintedPage;
     using TfrmCwiczenie::scrollOffset;
+    using TfrmCwiczenie::SetAnalyzerModel;
     using TfrmCwiczenie::SetStatistics;
     // The rectangle word `i` was painted in (area coordinates, scrolled).
     QRect wordRect(int i) const;
