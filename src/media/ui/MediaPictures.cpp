@@ -152,38 +152,40 @@ QImage StopGlyph()
     });
 }
 
-QImage CloseGlyph()
+QColor DeepBlue()
 {
-    QImage img = blank(34, 18);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(13, 5), QPointF(21, 13));
-    p.drawLine(QPointF(21, 5), QPointF(13, 13));
-    return img;
+    return kDeep;
 }
 
 namespace {
-QImage titleGlyph(const std::function<void(QPainter&)>& symbol)
+QImage titleGlyph(const QColor& colour, const std::function<void(QPainter&)>& symbol)
 {
     QImage img = blank(34, 18);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2));
+    p.setPen(QPen(colour, 2));
     p.setBrush(Qt::NoBrush);
     symbol(p);
     return img;
 }
 } // namespace
 
-QImage MaximiseGlyph()
+QImage CloseGlyph(const QColor& colour)
 {
-    return titleGlyph([](QPainter& p) { p.drawRect(QRectF(12, 4, 10, 9)); });
+    return titleGlyph(colour, [](QPainter& p) {
+        p.drawLine(QPointF(13, 5), QPointF(21, 13));
+        p.drawLine(QPointF(21, 5), QPointF(13, 13));
+    });
 }
 
-QImage RestoreGlyph()
+QImage MaximiseGlyph(const QColor& colour)
 {
-    return titleGlyph([](QPainter& p) {
+    return titleGlyph(colour, [](QPainter& p) { p.drawRect(QRectF(12, 4, 10, 9)); });
+}
+
+QImage RestoreGlyph(const QColor& colour)
+{
+    return titleGlyph(colour, [](QPainter& p) {
         p.drawRect(QRectF(12, 7, 8, 6));
         p.drawLine(QPointF(15, 4), QPointF(23, 4));
         p.drawLine(QPointF(23, 4), QPointF(23, 10));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 // The pictures the player window keeps with itself (its backgrounds, the
@@ -17,9 +18,12 @@ QImage Mark(int k);        // osoba_k, 30 × 14, with the number k
 QImage PlayGlyph();        // 38 × 38
 QImage PauseGlyph();       // 28 × 28
 QImage StopGlyph();        // 28 × 28
-QImage CloseGlyph();       // 34 × 18
-QImage MaximiseGlyph();    // 34 × 18
-QImage RestoreGlyph();     // 34 × 18
+// The title buttons' glyphs, 34 × 18, drawn in `colour` (white on the blue
+// bar; the sound layout of the media window shows no bar and takes blue).
+QImage CloseGlyph(const QColor& colour = Qt::white);
+QImage MaximiseGlyph(const QColor& colour = Qt::white);
+QImage RestoreGlyph(const QColor& colour = Qt::white);
+QColor DeepBlue();
 QImage WaitPicture();      // IMG_Wait of the media window, 148 × 60
 
 // The progress bar `width` pixels wide: the background's strip under the track

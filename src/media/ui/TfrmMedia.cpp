@@ -36,6 +36,9 @@ constexpr int DragStrip = 20; // the background's top pixels that drag the windo
 TfrmMedia::TfrmMedia(ShellContext& ctx, MediaDevices devices, QWidget* parent) : QWidget(parent), m_ctx(ctx)
 {
     SetupSkinWindow(this);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black); // seen only while maximised
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::Tool, true);
     setObjectName(QStringLiteral("frmMedia"));
@@ -162,16 +165,35 @@ void TfrmMedia::layoutFor(int type)
     btn_Max->move(288, 1);
     btn_Max->show();
     btn_Min->hide();
+    // The sound layout shows no title bar: its title glyphs are blue.
+    setTitleGlyphs(type == 1 ? QColor(Qt::white) : MediaPictures::DeepBlue());
+    placeControls(b);
+    Pasek->resize(0, 6);
+    Pasek->setPicture(QImage());
+}
+
+// The row of controls for a background whose top is at `b`.
+void TfrmMedia::placeControls(int b)
+{
     btn_Play->move(8, b + 316);
     btn_Pause->move(50, b + 321);
     btn_Stop->move(80, b + 321);
     Suwak->move(Suwak->x(), b + 318);
     Pasek_Tlo->move(MediaTrack::Left, b + 333);
     Pasek->move(MediaTrack::Left, b + 333);
-    Pasek->resize(0, 6);
-    Pasek->setPicture(QImage());
     lbl_Czas->setGeometry(288, b + 343, 58, 13);
+    for (QWidget* w : {static_cast<QWidget*>(btn_Play), static_cast<QWidget*>(btn_Pause),
+                       static_cast<QWidget*>(btn_Stop), static_cast<QWidget*>(Pasek_Tlo),
+                       static_cast<QWidget*>(Pasek), static_cast<QWidget*>(lbl_Czas)})
+        w->raise();
     Suwak->raise();
+}
+
+void TfrmMedia::setTitleGlyphs(const QColor& colour)
+{
+    btn_Max->setGlyph(MediaPictures::MaximiseGlyph(colour));
+    btn_Min->setGlyph(MediaPictures::RestoreGlyph(colour));
+    btnClose->setGlyph(MediaPictures::CloseGlyph(colour));
 }
 
 void TfrmMedia::ShowMedia(const QString& path, int type, bool show, bool play, bool closeAtEnd)
@@ -490,6 +512,11 @@ void TfrmMedia::Maximise()
     videoView->setGeometry(QRect(QPoint(0, 0), DisplayArea->size()));
     btn_Min->move(width() - 69, 1);
     btnClose->move(btn_Min->x() + 34, 1);
+    // The screen is black around the picture, and the controls run along
+    // its bottom edge over it.
+    setAutoFillBackground(true);
+    setTitleGlyphs(Qt::white);
+    placeControls(height() - IMG_Tlo->picture().height());
 }
 
 void TfrmMedia::Restore()
@@ -506,6 +533,9 @@ void TfrmMedia::Restore()
     btnClose->move(btn_Max->x() + 34, 1);
     IMG_Tlo->show();
     IMG_Tlo->lower();
+    setAutoFillBackground(false);
+    placeControls(IMG_Tlo->y());
+    setTitleGlyphs(IMG_Tlo->y() < 0 ? MediaPictures::DeepBlue() : QColor(Qt::white));
 }
 
 void TfrmMedia::closeEvent(QCloseEvent* e)

@@ -89,6 +89,8 @@ protected:
 private:
     void buildControls();
     void layoutFor(int type);
+    void placeControls(int backgroundTop);
+    void setTitleGlyphs(const QColor& colour);
     void startFile(const QString& path);
     void loadFile(const QString& path);
     bool openDevice(const QString& path);
