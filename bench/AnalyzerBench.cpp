@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 
 namespace {
 
@@ -100,34 +100,6 @@ void BM_AnalyzerPicturesFloor(benchmark::State& state)
 BENCHMARK(BM_AnalyzerPictures)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_AnalyzerPicturesFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Prints the usual table, then the figure as a ratio to its floor.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                m_ms[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto a = m_ms.find("BM_AnalyzerPictures");
-        const auto f = m_ms.find("BM_AnalyzerPicturesFloor");
-        if (a == m_ms.end() || f == m_ms.end())
-            return;
-        std::printf("\n%-16s %9s %9s %7s %9s %9s %7s\n", "figure", "real ms", "floor", "ratio", "cpu ms", "floor",
-                    "ratio");
-        std::printf("%-16s %9.2f %9.2f %7.2f %9.2f %9.2f %7.2f\n", "two pictures", a->second.first, f->second.first,
-                    a->second.first / f->second.first, a->second.second, f->second.second,
-                    a->second.second / f->second.second);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,7 +110,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter({{"two pictures", "BM_AnalyzerPictures", ""}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

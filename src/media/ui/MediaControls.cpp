@@ -3,6 +3,8 @@
 #include "PictureBox.h"
 #include "TLumResButton.h"
 
+#include <QMouseEvent>
+
 TLumResButton* MediaGlyphButton(QWidget* parent, const char* name, const QImage& glyph)
 {
     auto* b = new TLumResButton(parent);
@@ -23,4 +25,19 @@ PictureBox* MediaPictureBox(QWidget* parent, const char* name, const QImage& ima
     p->setPicture(image);
     p->resize(image.size());
     return p;
+}
+
+void WindowDrag::press(const QWidget& window, const QMouseEvent& e)
+{
+    if (e.button() != Qt::LeftButton)
+        return;
+    m_active = true;
+    m_pointerStart = e.globalPosition().toPoint();
+    m_windowStart = window.pos();
+}
+
+void WindowDrag::move(QWidget& window, const QMouseEvent& e) const
+{
+    if (m_active)
+        window.move(m_windowStart + e.globalPosition().toPoint() - m_pointerStart);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 class PictureBox;
+class QMouseEvent;
 class QWidget;
 class TLumResButton;
 
@@ -13,3 +15,17 @@ TLumResButton* MediaGlyphButton(QWidget* parent, const char* name, const QImage&
 // A stretched picture sized to `image` that reports presses and moves (the
 // slider, the track, the bar, the backgrounds, the mark buttons).
 PictureBox* MediaPictureBox(QWidget* parent, const char* name, const QImage& image);
+
+// Moving a window by dragging it: a left press starts, each move puts the
+// window where the pointer's displacement takes it, the release ends it.
+class WindowDrag final {
+public:
+    void press(const QWidget& window, const QMouseEvent& e);
+    void move(QWidget& window, const QMouseEvent& e) const;
+    void release() { m_active = false; }
+
+private:
+    bool m_active = false;
+    QPoint m_pointerStart; // global
+    QPoint m_windowStart;
+};

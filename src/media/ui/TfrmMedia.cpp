@@ -548,25 +548,20 @@ void TfrmMedia::closeEvent(QCloseEvent* e)
 
 void TfrmMedia::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
     // The video layout drags by the background's top strip; the sound layout
     // shows only the background's bottom, so any of it drags.
     const bool soundLayout = IMG_Tlo->y() < 0;
     if (!soundLayout && e->position().y() - IMG_Tlo->y() >= DragStrip)
         return;
-    m_draggingWindow = true;
-    m_dragStart = e->globalPosition().toPoint();
-    m_windowStart = pos();
+    m_drag.press(*this, *e);
 }
 
 void TfrmMedia::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_draggingWindow)
-        move(m_windowStart + e->globalPosition().toPoint() - m_dragStart);
+    m_drag.move(*this, *e);
 }
 
 void TfrmMedia::mouseReleaseEvent(QMouseEvent*)
 {
-    m_draggingWindow = false;
+    m_drag.release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MediaControls.h"
 #include "SwfMovie.h"
 #include "TfrmMediaR.h"
 
@@ -119,7 +120,5 @@ private:
     QPoint m_normalPos;
     bool m_draggingSlider = false;
     int m_sliderGrab = 0;
-    bool m_draggingWindow = false;
-    QPoint m_dragStart;
-    QPoint m_windowStart;
+    WindowDrag m_drag;
 };

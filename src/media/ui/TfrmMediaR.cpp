@@ -210,20 +210,15 @@ void TfrmMediaR::sliderReleased()
 
 void TfrmMediaR::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_draggingWindow = true;
-    m_dragStart = e->globalPosition().toPoint();
-    m_windowStart = pos();
+    m_drag.press(*this, *e);
 }
 
 void TfrmMediaR::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_draggingWindow)
-        move(m_windowStart + e->globalPosition().toPoint() - m_dragStart);
+    m_drag.move(*this, *e);
 }
 
 void TfrmMediaR::mouseReleaseEvent(QMouseEvent*)
 {
-    m_draggingWindow = false;
+    m_drag.release();
 }

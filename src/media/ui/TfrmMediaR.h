@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IPlayerWindow.h"
+#include "MediaControls.h"
 #include "MciRecorder.h"
 #include "SharedPlayer.h"
 #include "VoiceRecorder.h"
@@ -110,7 +111,5 @@ private:
     QImage m_barPicture;       // what Pasek shows
     bool m_draggingSlider = false;
     int m_sliderGrab = 0;      // the pointer's x in the slider when pressed
-    bool m_draggingWindow = false;
-    QPoint m_dragStart;        // pointer, global
-    QPoint m_windowStart;
+    WindowDrag m_drag;
 };
