@@ -1,6 +1,8 @@
 #include "MediaControls.h"
 
 #include "PictureBox.h"
+#include "QtMediaClock.h"
+#include "QtMediaPlayer.h"
 #include "TLumResButton.h"
 
 #include <QMouseEvent>
@@ -40,4 +42,20 @@ void WindowDrag::move(QWidget& window, const QMouseEvent& e) const
 {
     if (m_active)
         window.move(m_windowStart + e.globalPosition().toPoint() - m_pointerStart);
+}
+
+OwnedMediaDevices::OwnedMediaDevices() = default;
+OwnedMediaDevices::~OwnedMediaDevices() = default;
+
+MediaDevices CompleteMediaDevices(MediaDevices devices, QObject* videoOutput, OwnedMediaDevices& owned)
+{
+    if (!devices.clock) {
+        owned.clock = std::make_unique<QtMediaClock>();
+        devices.clock = owned.clock.get();
+    }
+    if (!devices.player) {
+        owned.player = std::make_unique<QtMediaPlayer>(videoOutput);
+        devices.player = owned.player.get();
+    }
+    return devices;
 }

@@ -3,7 +3,13 @@
 #include <QImage>
 #include <QPoint>
 
+#include <memory>
+
+class IAudioInput;
+class IMediaClock;
+class IMediaPlayer;
 class PictureBox;
+class QObject;
 class QMouseEvent;
 class QWidget;
 class TLumResButton;
@@ -29,3 +35,25 @@ private:
     QPoint m_pointerStart; // global
     QPoint m_windowStart;
 };
+
+// The devices a media window works with. Those left null are made by the
+// window: QtMediaPlayer showing video in its display area, the wall clock, the
+// default microphone.
+struct MediaDevices {
+    IMediaPlayer* player = nullptr;
+    IMediaClock* clock = nullptr;
+    IAudioInput* microphone = nullptr;
+};
+
+// The real devices a window made because it was given none.
+struct OwnedMediaDevices {
+    std::unique_ptr<IMediaPlayer> player;
+    std::unique_ptr<IMediaClock> clock;
+    OwnedMediaDevices();
+    ~OwnedMediaDevices();
+};
+
+// `devices` with the clock and the media device it lacks made here (the wall
+// clock; a QtMediaPlayer showing video in `videoOutput`) and kept in `owned`.
+// The microphone is left as given.
+MediaDevices CompleteMediaDevices(MediaDevices devices, QObject* videoOutput, OwnedMediaDevices& owned);

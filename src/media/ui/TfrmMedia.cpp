@@ -44,14 +44,7 @@ TfrmMedia::TfrmMedia(ShellContext& ctx, MediaDevices devices, QWidget* parent) :
     setObjectName(QStringLiteral("frmMedia"));
     buildControls();
 
-    if (!devices.clock) {
-        m_ownClock = std::make_unique<QtMediaClock>();
-        devices.clock = m_ownClock.get();
-    }
-    if (!devices.player) {
-        m_ownPlayer = std::make_unique<QtMediaPlayer>(videoView);
-        devices.player = m_ownPlayer.get();
-    }
+    devices = CompleteMediaDevices(devices, videoView, m_own);
     m_device = devices.player;
     m_device->setFailureHandler([](const Failure&) {}); // device errors are not reported by this window
     m_movie = std::make_unique<SwfMovie>(*devices.clock);

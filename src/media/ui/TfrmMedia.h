@@ -103,8 +103,7 @@ private:
     void sliderReleased();
 
     ShellContext& m_ctx;
-    std::unique_ptr<IMediaPlayer> m_ownPlayer;
-    std::unique_ptr<IMediaClock> m_ownClock;
+    OwnedMediaDevices m_own;
     IMediaPlayer* m_device = nullptr;
     std::unique_ptr<ITimer> m_timer;
     std::unique_ptr<SwfMovie> m_movie;

@@ -26,14 +26,7 @@ TfrmMediaR::TfrmMediaR(ShellContext& ctx, MediaDevices devices, QWidget* parent)
     setObjectName(QStringLiteral("frmMediaR"));
     buildControls();
 
-    if (!devices.clock) {
-        m_ownClock = std::make_unique<QtMediaClock>();
-        devices.clock = m_ownClock.get();
-    }
-    if (!devices.player) {
-        m_ownPlayer = std::make_unique<QtMediaPlayer>(videoView);
-        devices.player = m_ownPlayer.get();
-    }
+    devices = CompleteMediaDevices(devices, videoView, m_own);
     if (!devices.microphone) {
         m_ownMicrophone = std::make_unique<QtAudioInput>();
         devices.microphone = m_ownMicrophone.get();

@@ -22,14 +22,6 @@ class TAALabel;
 class TLumResButton;
 struct ShellContext;
 
-// The devices the player window works with. Those left null are made by the
-// window: QtMediaPlayer showing video in DisplayArea_MPG, the wall clock, the
-// default microphone.
-struct MediaDevices {
-    IMediaPlayer* player = nullptr;
-    IMediaClock* clock = nullptr;
-    IAudioInput* microphone = nullptr;
-};
 
 // frmMediaR, the window of the shared player and recorder: created once at
 // start-up, always on top, shown while a video plays or a caller asks for it,
@@ -98,8 +90,7 @@ private:
     void sliderReleased();
 
     ShellContext& m_ctx;
-    std::unique_ptr<IMediaPlayer> m_ownPlayer;
-    std::unique_ptr<IMediaClock> m_ownClock;
+    OwnedMediaDevices m_own;
     std::unique_ptr<IAudioInput> m_ownMicrophone;
     IMediaClock* m_clock = nullptr;
     std::unique_ptr<MciRecorder> m_mci;
