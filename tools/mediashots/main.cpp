@@ -25,6 +25,10 @@
 #include "TfrmMediaR.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,6 +61,28 @@ void idle(int ms)
 bool save(QWidget& w, const QString& path, QTextStream& err)
 {
     if (w.grab().save(path, "PNG"))
+        return true;
+    err << "orvanta-mediashots: cannot write " << path << '\n';
+    return false;
+}
+
+// The media window as grabbed, with the video's current frame drawn into its
+// display area (the video surface itself is not part of a grab).
+bool saveWithVideo(TfrmMedia& media, const QString& path, QTextStream& err)
+{
+    QPixmap shot = media.grab();
+    auto* video = qobject_cast<QVideoWidget*>(media.videoView);
+    if (video && video->videoSink() && media.DisplayArea->isVisible()) {
+        const QImage frame = video->videoSink()->videoFrame().toImage();
+        if (!frame.isNull()) {
+            QPainter p(&shot);
+            const QRect area(media.DisplayArea->pos(), media.DisplayArea->size());
+            QSize fitted = frame.size().scaled(area.size(), Qt::KeepAspectRatio);
+            p.fillRect(area, Qt::black);
+            p.drawImage(QRect(area.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted), frame);
+        }
+    }
+    if (shot.save(path, "PNG"))
         return true;
     err << "orvanta-mediashots: cannot write " << path << '\n';
     return false;
@@ -135,7 +161,7 @@ int main(int argc, char** argv)
     TfrmMedia media(ctx);
     media.ShowMedia(inst.mediaPath(QStringLiteral("\\Teksty\\wakacje_film.mpg")), 1, true, true, false);
     idle(1500);
-    ok &= save(media, outDir + QStringLiteral("/media-video.png"), err);
+    ok &= saveWithVideo(media, outDir + QStringLiteral("/media-video.png"), err);
     media.close();
     media.ShowMedia(inst.mediaPath(QStringLiteral("\\Teksty\\articles.wav")), 2, true, true, false);
     idle(1200);
