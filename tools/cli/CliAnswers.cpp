@@ -37,11 +37,11 @@ int CliAnswers(const CliArgs& args, CliIo& io)
         return CliFail(io, QStringLiteral("unexpected argument \"%1\"").arg(args.positional.first()));
     if (!args.has(QStringLiteral("file")) || args.value(QStringLiteral("file")).isEmpty())
         return CliFail(io, QStringLiteral("--file NAME is needed (an exercise file relative to Dane)"));
-    const std::optional<bool> letterCase = switchOption(args, QStringLiteral("letter-case"), AnswerRules{}.letterCase, io);
+    const std::optional<bool> letterCase = switchOption(args, QStringLiteral("letter-case"), TypedAnswerRules{}.letterCase, io);
     if (!letterCase)
         return 1;
     const std::optional<bool> punctuation =
-        switchOption(args, QStringLiteral("punctuation"), AnswerRules{}.punctuationRules, io);
+        switchOption(args, QStringLiteral("punctuation"), TypedAnswerRules{}.punctuationCounts, io);
     if (!punctuation)
         return 1;
 
@@ -76,7 +76,7 @@ int CliAnswers(const CliArgs& args, CliIo& io)
         io.err << "orvanta-cli: " << typed.size() << " inputs for " << run.gapCount()
                << " gaps; the extra ones are ignored\n";
 
-    const GapTextRun::Score score = run.Check(AnswerRules{*letterCase, *punctuation});
+    const GapTextRun::Score score = run.Check(TypedAnswerRules::Learner(*letterCase, *punctuation));
     for (int g = 0; g < run.gapCount(); ++g)
         io.out << run.gap(g).Answer << '\t' << run.gap(g).Input << '\t' << (run.gapRight(g) ? "right" : "wrong") << '\n';
     if (score.percent)

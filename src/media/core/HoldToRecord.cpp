@@ -49,3 +49,12 @@ void HoldToRecord::Release()
     if (m_hooks.stopped)
         m_hooks.stopped();
 }
+
+void HoldToRecord::Finish()
+{
+    if (m_armed) {
+        m_timer->stop();
+        m_armed = false;
+    }
+    Release();
+}

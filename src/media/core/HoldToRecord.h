@@ -34,6 +34,9 @@ public:
 
     void Press();
     void Release();
+    // Closing or restarting the window: the arming is cancelled without the
+    // notice, and an open recording is stopped and saved.
+    void Finish();
 
     bool armed() const { return m_armed; }
     bool recording() const { return m_recording; }

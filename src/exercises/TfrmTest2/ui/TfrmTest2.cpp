@@ -34,6 +34,11 @@ ExerciseFrameOptions test2Options()
     o.scrollStep = 10;
     o.wheelScrolls = false;
     o.helpPage = QStringLiteral("h_exer.html#a10");
+    // One question at a time: the button evaluates, then moves on; the
+    // result shows once every question was answered right, and the window
+    // is left after it (Enter, or the back button).
+    o.checkMode = CheckMode::ItemByItem;
+    o.againButton = false;
     return o;
 }
 
@@ -71,16 +76,9 @@ TfrmTest2::TfrmTest2(ExerciseServices& services, QWidget* parent) : TfrmCwiczeni
     odpList->setGeometry(kCardInsetX, 0, Obszar->width() - 2 * kCardInsetX, 0);
     connect(odpList, &TLumOdpList::rowClicked, this, &TfrmTest2::PickRow);
 
-    btn_Spr = new TLumResButton(this);
+    // The frame's check button, under this form's name for it.
+    btn_Spr = btnSpr;
     btn_Spr->setObjectName(QStringLiteral("btn_Spr"));
-    btn_Spr->setRozmiar(btnSpr->Rozmiar());
-    btn_Spr->setGeometry(btnSpr->geometry());
-    btn_Spr->setFont(btnSpr->font());
-    btn_Spr->setFontColor(Qt::white);
-    btn_Spr->setLibrary(ctx().skin.library);
-    nav().SetButtonGlyph(btn_Spr, QStringLiteral("IMG_Sprawdz"), 1);
-    btn_Spr->setCaption(ctx().UiText(41));
-    connect(btn_Spr, &TLumResButton::clicked, this, &TfrmTest2::PressNextButton);
 
     connect(btnMedia, &TLumResButton::clicked, this, [this] {
         if (m_run.current() >= 0)
@@ -102,7 +100,6 @@ QString TfrmTest2::NoQuestionsNotice()
 void TfrmTest2::ResetModel()
 {
     Polecenie->hide();
-    btnSpr->hide(); // this window moves on with btn_Spr; a new run needs a new opening
     btnPodrecznik->setCaption(ctx().UiText(120));
     m_run = Test2Run();
     m_layout = QuestionLayout();
@@ -135,12 +132,9 @@ void TfrmTest2::ReleaseModel()
 
 void TfrmTest2::StartRunModel()
 {
-    btnSpr->hide();
     m_run.Start();
     m_finished = false;
     showCounts();
-    Panel_Wynik->hide();
-    btn_Spr->setCaption(ctx().UiText(41));
     btn_Spr->setVisible(m_run.questionCount() > 0);
     showQuestion();
 }
@@ -261,28 +255,34 @@ void TfrmTest2::PickRow(int row)
     if (m_finished || !m_run.Pick(row))
         return;
     evaluate();
+    ApplyItemCheck({false, 0, m_run.XFactor()});
 }
 
 void TfrmTest2::PressNextButton()
 {
+    if (!m_finished && m_run.current() >= 0)
+        PressCheckButton();
+}
+
+ItemCheck TfrmTest2::CheckItem()
+{
     if (m_finished || m_run.current() < 0)
-        return;
+        return {false, 0, m_run.XFactor(), false};
     if (m_run.state() == Test2Run::ButtonState::Evaluate) {
         m_run.Evaluate();
         evaluate();
-        return;
+        return {false, 0, m_run.XFactor()};
     }
     btn_Spr->setCaption(ctx().UiText(41));
     if (m_run.Next(random())) {
         m_finished = true;
-        btn_Spr->hide();
         odpList->setEnabled(false);
-        ShowResult(m_run.XFactor());
-        return;
+        return {true, m_run.XFactor(), m_run.XFactor()};
     }
     showQuestion();
     player().StopPlayback();
     btnMedia->hide();
+    return {false, 0, m_run.XFactor()};
 }
 
 // What follows an evaluation, whether a pick or the next button ran it.

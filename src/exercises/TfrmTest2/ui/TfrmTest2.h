@@ -25,7 +25,7 @@ public:
     ~TfrmTest2() override;
 
     TLumOdpList* odpList = nullptr;
-    TLumResButton* btn_Spr = nullptr;
+    TLumResButton* btn_Spr = nullptr; // the frame's btnSpr, named as this form names it
 
     const Test2Run& run() const { return m_run; }
     // The run is over and its result shown.
@@ -46,6 +46,7 @@ protected:
     void ReleaseModel() override;
     void StartRunModel() override;
     int ComputeScore() override;
+    ItemCheck CheckItem() override;
     int PaintArea(QPainter& p) override;
     QString PrintBody() const override;
     bool KindKey(int key, const QString& text) override;

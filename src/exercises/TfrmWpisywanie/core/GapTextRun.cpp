@@ -67,14 +67,14 @@ void GapTextRun::CommitOnly(const QString& boxText)
     m_active = -1;
 }
 
-GapTextRun::Score GapTextRun::Check(const AnswerRules& rules)
+GapTextRun::Score GapTextRun::Check(const TypedAnswerRules& rules)
 {
     m_unchecked = false;
     m_active = -1;
     Score s;
     m_right.clear();
     for (int g = 0; g < gapCount(); ++g) {
-        const bool right = IsGapCorrect(gap(g).Input, gap(g).Answer, rules);
+        const bool right = TypedAnswerMatches(gap(g).Input, gap(g).Answer, rules);
         m_right.append(right);
         ++(right ? s.right : s.wrong);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GapAnswer.h"
+#include "TypedAnswer.h"
 #include "TWyrazTekstu.h"
 
 #include <QString>
@@ -56,7 +56,7 @@ public:
     // Commits nothing itself (call CommitOnly first): counts right and wrong
     // gaps under `rules`, remembers each gap's verdict and turns to the checked
     // state. A text without gaps has no score.
-    Score Check(const AnswerRules& rules);
+    Score Check(const TypedAnswerRules& rules);
     // The answers in place of the wrong inputs.
     void ShowAnswers();
 

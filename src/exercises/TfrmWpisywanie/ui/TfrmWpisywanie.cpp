@@ -34,6 +34,7 @@ ExerciseFrameOptions wpisywanieOptions()
     o.backgroundFolder = QStringLiteral("\\Background_selko");
     o.rightClick = ExerciseFrameOptions::RightClick::DictionaryLookup;
     o.helpPage = QStringLiteral("h_film.html");
+    o.corrections = true; // btnPopraw shows the answers after a check below 100
     return o;
 }
 
@@ -79,7 +80,6 @@ TfrmWpisywanie::TfrmWpisywanie(ExerciseServices& services, QWidget* parent)
                                         " border: 1px solid rgb(111, 182, 240); }"));
     Edit1->hide();
 
-    connect(btnPopraw, &TLumResButton::clicked, this, &TfrmWpisywanie::showAnswers);
     connect(IMG_Tlo, &PictureBox::pressed, this, [this] { commitOnly(); });
     connect(ScrollBar, &TALScrollBar::changed, this, [this] {
         if (!m_scrollingToGap)
@@ -182,21 +182,18 @@ QString TfrmWpisywanie::NoScoreNotice() const
 int TfrmWpisywanie::ComputeScore()
 {
     hideEditBox();
-    const AnswerRules rules{ctx().settings.LetterCase, ctx().settings.PunctuationRules};
+    const TypedAnswerRules rules = TypedAnswerRules::Learner(ctx().settings.LetterCase, ctx().settings.PunctuationRules);
     const GapTextRun::Score s = m_run.Check(rules);
     const int score = s.percent.value_or(0);
-    btnPopraw->setVisible(score < 100);
     relayout();
     repaintArea();
     return score;
 }
 
-void TfrmWpisywanie::showAnswers()
+void TfrmWpisywanie::ShowCorrections()
 {
     m_run.ShowAnswers();
     relayout();
-    repaintArea();
-    btnPopraw->hide();
 }
 
 QString TfrmWpisywanie::PrintBody() const

@@ -57,9 +57,9 @@ protected:
     bool KindKey(int key, const QString& text) override;
     void AreaMousePress(QMouseEvent* e) override;
     void AreaMouseMove(QMouseEvent* e) override;
+    void ShowCorrections() override;
 
 private:
-    void showAnswers();
     void relayout();
     void openGap(int g);
     void commitOnly();

@@ -52,28 +52,47 @@ TLumResButton* frameButton(QWidget* parent, const char* name, const QRect& geome
 
 } // namespace
 
-// The exercise area: a paint box the kind paints through PaintArea.
-class TfrmCwiczenie::Area final : public QWidget {
-public:
-    explicit Area(TfrmCwiczenie& owner) : QWidget(&owner), m_owner(owner)
-    {
-        setObjectName(QStringLiteral("Obszar"));
-        setMouseTracking(true);
-    }
+ExercisePaintBox::ExercisePaintBox(QWidget* parent, const QString& name, RightClick rightClick)
+    : QWidget(parent), m_rightClick(rightClick)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        m_owner.paintArea(p);
-    }
+void ExercisePaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (onPaint)
+        onPaint(p);
+}
 
-private:
-    TfrmCwiczenie& m_owner;
-};
+void ExercisePaintBox::mousePressEvent(QMouseEvent* e)
+{
+    // A right press never reaches the kind when the frame answers it.
+    if (e->button() == Qt::RightButton && m_rightClick != RightClick::None) {
+        if (onRightPress)
+            onRightPress(*this, e->position().toPoint());
+        return;
+    }
+    if (onMousePress)
+        onMousePress(e);
+}
+
+void ExercisePaintBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove)
+        onMouseMove(e);
+}
+
+void ExercisePaintBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (onMouseRelease)
+        onMouseRelease(e);
+}
 
 TfrmCwiczenie::TfrmCwiczenie(ExerciseServices& services, ExerciseFrameOptions options, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services), m_options(std::move(options))
+    : QWidget(parent, Qt::Window), m_services(services), m_options(std::move(options)),
+      m_flow(m_options.checkMode, m_options.corrections)
 {
     setObjectName(m_options.formName);
     setWindowRole(m_options.formName); // lets scripts on X11 tell the windows apart
@@ -118,9 +137,13 @@ void TfrmCwiczenie::buildControls()
     Polecenie->setFontColor(QColor(52, 52, 52));
     Polecenie->setCaption(QString());
 
-    auto* area = new Area(*this);
-    Obszar = area;
+    Obszar = new ExercisePaintBox(this, QStringLiteral("Obszar"), m_options.rightClick);
     Obszar->setGeometry(40, 180, 920, 500);
+    Obszar->onPaint = [this](QPainter& p) { paintArea(p); };
+    Obszar->onMousePress = [this](QMouseEvent* e) { AreaMousePress(e); };
+    Obszar->onMouseMove = [this](QMouseEvent* e) { AreaMouseMove(e); };
+    Obszar->onMouseRelease = [this](QMouseEvent* e) { AreaMouseRelease(e); };
+    Obszar->onRightPress = [this](ExercisePaintBox& box, const QPoint& at) { rightPress(box, at); };
 
     ScrollBar = new TALScrollBar(this);
     ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
@@ -160,6 +183,7 @@ void TfrmCwiczenie::buildControls()
     connect(btnDrukuj, &TLumResButton::clicked, this, &TfrmCwiczenie::Print);
     btnPopraw = frameButton(this, "btnPopraw", QRect(620, 700, 170, 32));
     btnPopraw->hide();
+    connect(btnPopraw, &TLumResButton::clicked, this, &TfrmCwiczenie::PressCorrectionsButton);
     btnSpr = frameButton(this, "btnSpr", QRect(800, 700, 170, 32));
     connect(btnSpr, &TLumResButton::clicked, this, &TfrmCwiczenie::PressCheckButton);
 
@@ -284,7 +308,9 @@ void TfrmCwiczenie::StartRun(bool reload)
             return; // the message is shown; the window stays with what it has
     }
     nav().ResultPending() = false;
+    m_flow.StartRun();
     Panel_Wynik->hide();
+    btnPopraw->hide();
     m_panelTag = 0;
     setCheckButtonState(0);
     if (Statystyki)
@@ -304,11 +330,46 @@ void TfrmCwiczenie::PressCheckButton()
         ctx().messages.showMessageBox(notice, ctx().UiText(59), MsgBoxKind::Notice);
         return;
     }
-    ShowResult(ComputeScore());
+    if (m_options.checkMode == CheckMode::Once) {
+        ShowResult(ComputeScore());
+        return;
+    }
+    ApplyItemCheck(CheckItem());
+}
+
+void TfrmCwiczenie::ApplyItemCheck(const ItemCheck& step)
+{
+    if (!step.answered)
+        return;
+    if (step.finished) {
+        ShowResult(step.score);
+        return;
+    }
+    // An item answered: leaving now records the overall so far.
+    m_flow.ItemChecked(step.overall);
+    nav().ResultPending() = true;
+}
+
+ItemCheck TfrmCwiczenie::CheckItem()
+{
+    return ItemCheck{true, ComputeScore(), 0};
+}
+
+void TfrmCwiczenie::PressCorrectionsButton()
+{
+    // Showing the corrections never makes a result pending again: what the
+    // check recorded stays the exercise's result.
+    if (!m_flow.ShowCorrections())
+        return;
+    btnPopraw->hide();
+    ShowCorrections();
+    repaintArea();
 }
 
 void TfrmCwiczenie::ShowResult(int score)
 {
+    if (!m_flow.Finish(score))
+        return; // this run's result is shown already
     Panel_Wynik->setWynik(qBound(0, score, 100));
     Panel_Wynik->raise();
     Panel_Wynik->show();
@@ -318,6 +379,11 @@ void TfrmCwiczenie::ShowResult(int score)
     nav().ResultPending() = true;
     nav().RecordResult(this);
     setCheckButtonState(1);
+    if (!m_options.againButton)
+        btnSpr->hide();
+    btnPopraw->setVisible(m_flow.correctionsOffered());
+    if (btnPopraw->isVisible())
+        btnPopraw->raise();
 }
 
 int TfrmCwiczenie::checkButtonState() const
@@ -336,11 +402,16 @@ void TfrmCwiczenie::setCheckButtonState(int state)
 ResultSources TfrmCwiczenie::ResultSourcesNow() const
 {
     ResultSources s;
-    s.panelVisible = !Panel_Wynik->isHidden();
+    // Whether the shown result was recorded is the recorded mark's to say:
+    // a kind that hides the panel for its corrections must not have a later
+    // sibling switch overwrite the recorded score with 0.
+    s.panelVisible = !Panel_Wynik->isHidden() || m_panelTag == 1;
     s.panelTag = m_panelTag;
     s.wynik = Panel_Wynik->Wynik();
-    s.hasStatistics = Statystyki != nullptr;
-    s.xFactor = m_xFactor;
+    // An item-by-item run left before its end records the overall so far.
+    const bool running = m_options.checkMode == CheckMode::ItemByItem;
+    s.hasStatistics = Statystyki != nullptr || running;
+    s.xFactor = Statystyki != nullptr ? m_xFactor : m_flow.runningOverall();
     return s;
 }
 
@@ -433,6 +504,35 @@ void TfrmCwiczenie::SetFixedBackground(const QString& winTail)
     showBackground(ctx().inst.path(winTail));
 }
 
+PictureBox* TfrmCwiczenie::SetOverlayPicture(const QString& name, const QString& winTail, const QPoint& topLeft)
+{
+    auto* box = findChild<PictureBox*>(name, Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new PictureBox(this, name.toLatin1().constData());
+        m_overlays.append(box);
+    }
+    const QImage img(ctx().inst.path(winTail));
+    box->setVisible(!img.isNull());
+    if (!img.isNull()) {
+        box->setPicture(img);
+        box->setGeometry(QRect(topLeft, img.size()));
+    }
+    box->stackUnder(Belka);
+    IMG_Tlo->lower();
+    blendScrollBar();
+    return box;
+}
+
+ExercisePaintBox* TfrmCwiczenie::AddPaintArea(const QString& name, const QRect& geometry,
+                                             ExerciseFrameOptions::RightClick rightClick)
+{
+    auto* box = new ExercisePaintBox(this, name, rightClick);
+    box->setGeometry(geometry);
+    box->onRightPress = [this](ExercisePaintBox& b, const QPoint& at) { rightPress(b, at); };
+    box->show();
+    return box;
+}
+
 void TfrmCwiczenie::showBackground(const QString& path)
 {
     const QImage img(path);
@@ -469,7 +569,14 @@ QImage TfrmCwiczenie::BackgroundPart(const QRect& windowRect) const
 {
     if (m_background.isNull())
         return {};
-    const QImage shown = m_background.scaled(IMG_Tlo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage shown = m_background.scaled(IMG_Tlo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!m_overlays.isEmpty()) {
+        QPainter p(&shown);
+        for (const PictureBox* overlay : m_overlays)
+            if (!overlay->isHidden())
+                p.drawImage(overlay->pos() - IMG_Tlo->pos(), overlay->picture());
+    }
     return shown.copy(windowRect.translated(-IMG_Tlo->x(), -IMG_Tlo->y()));
 }
 
@@ -599,29 +706,8 @@ bool TfrmCwiczenie::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonPress:
-        if (watched == Obszar) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::RightButton && m_options.rightClick != ExerciseFrameOptions::RightClick::None) {
-                areaRightPress(e->position().toPoint());
-                return true;
-            }
-            AreaMousePress(e);
-            return true;
-        }
         if (watched == Polecenie)
             instructionPress(static_cast<QMouseEvent*>(event));
-        break;
-    case QEvent::MouseMove:
-        if (watched == Obszar) {
-            AreaMouseMove(static_cast<QMouseEvent*>(event));
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == Obszar) {
-            AreaMouseRelease(static_cast<QMouseEvent*>(event));
-            return true;
-        }
         break;
     case QEvent::Wheel:
         if (watched == Obszar && m_options.wheelScrolls && !ScrollBar->isHidden()) {
@@ -646,14 +732,14 @@ bool TfrmCwiczenie::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmCwiczenie::areaRightPress(const QPoint& at)
+void TfrmCwiczenie::rightPress(ExercisePaintBox& box, const QPoint& at)
 {
     // A right click never changes the exercise.
-    if (m_options.rightClick == ExerciseFrameOptions::RightClick::GrammarNotice) {
+    if (box.rightClick() == ExerciseFrameOptions::RightClick::GrammarNotice) {
         ctx().messages.showMessageBox(ctx().UiText(125), ctx().UiText(59), MsgBoxKind::Notice);
         return;
     }
-    const QString word = m_words.WordAt(at);
+    const QString word = (&box == Obszar ? m_words : box.words()).WordAt(at);
     if (!word.isEmpty() && m_services.lookUpWord)
         m_services.lookUpWord(word);
 }
@@ -700,6 +786,31 @@ void TfrmCwiczenie::showOneTimeMessage()
         return; // nobody logged in: nothing to save
     if (const Status saved = WriteUserConfig(ctx().inst, s); !saved)
         ctx().messages.showFailure(saved.failure());
+}
+
+bool TfrmCwiczenie::Reopen(const ExerciseOpenRequest& request)
+{
+    Release();
+    SetExercise(request);
+    Reset();
+    if (!Load()) {
+        hide();
+        return false;
+    }
+    nav().AddNavigationBar(this, m_options.navigationFlags);
+    StartRun(false);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void TfrmCwiczenie::setReused(bool reused)
+{
+    m_reused = reused;
+    setAttribute(Qt::WA_DeleteOnClose, !reused);
+    if (reused)
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater, Qt::UniqueConnection);
 }
 
 void TfrmCwiczenie::closeEvent(QCloseEvent* e)

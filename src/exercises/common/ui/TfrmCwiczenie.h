@@ -11,6 +11,7 @@
 // The window is GUI glue only: each kind keeps its parsing and checking in its
 // own core library, tested without a window.
 
+#include "CheckFlow.h"
 #include "ExerciseEnvelope.h"
 #include "ExerciseOpening.h"
 #include "Failure.h"
@@ -18,6 +19,7 @@
 #include "TPozycjeSlowek.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -78,6 +80,55 @@ struct ExerciseFrameOptions {
     int noticeText = 92;        // its interface text: 92, 90 or 91
     int navigationFlags = 31;   // 30 for the two picture kinds
     QString helpPage;           // the F1 page ("h_exer.html#a10"); empty: the navigation bar's page
+    // How btnSpr checks (the whole exercise at once, or item by item) and
+    // whether a result below 100 offers btnPopraw (the corrections).
+    CheckMode checkMode = CheckMode::Once;
+    bool corrections = false;
+    // After the result btnSpr starts the run again; off: it is hidden (a
+    // kind that leaves after its result).
+    bool againButton = true;
+};
+
+// One step of an item-by-item check: the run may be finished (then `score`
+// is shown and recorded); until then `overall` is what leaving records.
+struct ItemCheck {
+    bool finished = false;
+    int score = 0;
+    int overall = 0;
+    bool answered = true; // false: there was nothing to check; the press changes nothing
+};
+
+// A paint box of an exercise window: the kind paints it through `onPaint`,
+// adding the words it paints to `words()`; the frame answers a right press
+// (the dictionary lookup or the grammar-mode notice, as `rightClick` says)
+// and hands the other mouse events to the kind's callbacks. `Obszar` is one;
+// a kind adds more with TfrmCwiczenie::AddPaintArea.
+class ExercisePaintBox final : public QWidget {
+    Q_OBJECT
+public:
+    using RightClick = ExerciseFrameOptions::RightClick;
+    ExercisePaintBox(QWidget* parent, const QString& name, RightClick rightClick);
+
+    TPozycjeSlowek& words() { return m_words; }
+    RightClick rightClick() const { return m_rightClick; }
+    void setRightClick(RightClick mode) { m_rightClick = mode; }
+
+    std::function<void(QPainter&)> onPaint;
+    std::function<void(QMouseEvent*)> onMousePress;
+    std::function<void(QMouseEvent*)> onMouseMove;
+    std::function<void(QMouseEvent*)> onMouseRelease;
+    // A right press, already turned into what the frame does with it.
+    std::function<void(ExercisePaintBox&, const QPoint&)> onRightPress;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    TPozycjeSlowek m_words;
+    RightClick m_rightClick;
 };
 
 class TfrmCwiczenie : public QWidget, public IExerciseResultSource {
@@ -110,11 +161,22 @@ public:
     // The check itself: the kind's score shown in the result panel, the result
     // sound, ResultPending set and the result recorded, the button to try again.
     void ShowResult(int score);
+    // btnPopraw: the corrections state, the button hidden, the kind's
+    // ShowCorrections. Nothing while the corrections are not offered.
+    void PressCorrectionsButton();
+
+    // For a window kept and reused (a kind opened with ReusedOpenerFor):
+    // releases what it showed, then opens the next exercise the opener's way.
+    // Closing such a window hides it instead of freeing it.
+    bool Reopen(const ExerciseOpenRequest& request);
+    void setReused(bool reused);
+    bool reused() const { return m_reused; }
 
     // IExerciseResultSource
     ResultSources ResultSourcesNow() const override;
     void SetResultPanelTag(int tag) override;
 
+    const CheckFlow& checkFlow() const { return m_flow; }
     const QString& exercisePath() const { return m_path; }
     const QString& recordingMarks() const { return m_marks; }
     TPozycjeSlowek& words() { return m_words; }
@@ -134,7 +196,7 @@ public:
     PictureBox* IMG_Tlo = nullptr;
     TAALabel* Polecenie = nullptr;
     TLumDymek* IMG_Dymek = nullptr;
-    QWidget* Obszar = nullptr; // painted by PaintArea
+    ExercisePaintBox* Obszar = nullptr; // painted by PaintArea
     TALScrollBar* ScrollBar = nullptr;
     TLumResButton* btnSpr = nullptr;
     TLumProgress* Panel_Wynik = nullptr;
@@ -169,6 +231,14 @@ protected:
     // Runs first when btnSpr is pressed, before the check or the new run (a
     // kind with an edit box commits what is typed in it).
     virtual void BeforeCheckButton() {}
+    // An item-by-item check (CheckMode::ItemByItem): checks the current item
+    // and says whether the run is finished. The default checks everything.
+    virtual ItemCheck CheckItem();
+    // The corrections state was entered (btnPopraw): show the right answers.
+    virtual void ShowCorrections() {}
+    // An item checked other than by btnSpr (a pick that evaluates at once):
+    // the same as a press that returned `step`.
+    void ApplyItemCheck(const ItemCheck& step);
     // Paints the exercise area (scrolled by scrollOffset()); add every painted
     // word to words(). Returns the content height, for the scroll bar.
     virtual int PaintArea(QPainter& p) = 0;
@@ -207,6 +277,15 @@ protected:
     // A picture from AppDir ("\\Gfx\\bg_selko.bmp") as the background; a
     // missing or unreadable file keeps the one shown.
     void SetFixedBackground(const QString& winTail);
+    // A fixed picture (the notebook page "\\Gfx\\bg_zeszyt.png") at `topLeft`
+    // in its own size, over the background (alone or over the folder's
+    // random one) and under every control; part of BackgroundPart. A missing
+    // file gives a hidden box. The box is named `name` ("IMG_Zeszyt").
+    PictureBox* SetOverlayPicture(const QString& name, const QString& winTail, const QPoint& topLeft);
+    // Another paint box with the frame's right-click handling; the kind sets
+    // its callbacks. The frame repaints it with repaintArea.
+    ExercisePaintBox* AddPaintArea(const QString& name, const QRect& geometry,
+                                   ExerciseFrameOptions::RightClick rightClick);
     // Picks one of the background folder's *.bmp files at random (F4). An
     // empty or missing folder keeps the picture shown.
     void PickBackground();
@@ -247,9 +326,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    class Area;
-    friend class Area;
-
     void buildControls();
     void applyCaptions();
     void resetFrame();
@@ -258,9 +334,9 @@ private:
     void blendScrollBar();
     void paintArea(QPainter& p);
     bool handleKey(int key, const QString& text);
-    void areaRightPress(const QPoint& at);
     void instructionPress(QMouseEvent* e);
     void showOneTimeMessage();
+    void rightPress(ExercisePaintBox& box, const QPoint& at);
 
     ExerciseServices& m_services;
     ExerciseFrameOptions m_options;
@@ -272,6 +348,9 @@ private:
     int m_scrollStep = 10;
     int m_panelTag = 0;
     int m_xFactor = 0;
+    CheckFlow m_flow;
+    bool m_reused = false;
+    QList<PictureBox*> m_overlays;
     bool m_loaded = false;
     bool m_shownOnce = false;
     QImage m_background;
@@ -287,6 +366,24 @@ private:
         bool operator==(const KeySeen&) const = default;
     } m_keySeen;
 };
+
+// The opener of a kind whose window is created once and reused for every
+// exercise of the kind (multiple choice in text, sentence drag-and-drop):
+// made at the first opening; each opening releases what it showed and loads
+// the next file; closing hides it; it is freed when the program ends.
+template <class W>
+ExerciseOpener ReusedOpenerFor(ExerciseServices& services)
+{
+    auto instance = std::make_shared<QPointer<W>>();
+    return [&services, instance](const ExerciseOpenRequest& request) -> QWidget* {
+        if (!*instance) {
+            *instance = new W(services);
+            (*instance)->setReused(true);
+        }
+        W* window = *instance;
+        return window->Reopen(request) ? window : nullptr;
+    };
+}
 
 // The opener of a kind whose window derives from the frame and is made with
 // `W(services)`: a new window per opening, freed again when it stopped at a

@@ -138,7 +138,7 @@ TEST_F(Test2Window, OpensFromTheCourseWithTheFirstQuestionAndItsRows)
     EXPECT_EQ(w->Polecenie->Caption(), "Choose the correct answer.");
     EXPECT_EQ(w->instructionHint(), "Wybierz poprawną odpowiedź.");
     EXPECT_TRUE(w->btnPodrecznik->isVisible());
-    EXPECT_FALSE(w->btnSpr->isVisible());
+    EXPECT_EQ(w->btn_Spr, w->btnSpr); // the frame's check button, named as the form names it
     EXPECT_TRUE(w->btn_Spr->isVisible());
     EXPECT_EQ(w->btn_Spr->Caption(), "Sprawdź");
     EXPECT_FALSE(w->btnMedia->isVisible());

@@ -82,7 +82,7 @@ TEST(GapTextRun, ScoresRoundHalvesToEvenAndATextWithoutGapsHasNone)
             run.OpenGap(g);
             run.CommitOnly(c.inputs.at(g));
         }
-        const GapTextRun::Score s = run.Check(AnswerRules{});
+        const GapTextRun::Score s = run.Check(TypedAnswerRules{});
         EXPECT_EQ(s.right, c.right);
         EXPECT_EQ(s.wrong, c.wrong);
         EXPECT_EQ(s.percent, c.percent);
@@ -99,7 +99,7 @@ TEST(GapTextRun, AnswersAreShownOnlyAfterTheCheckAndTheHintNamesWhatWasTyped)
     run.CommitOnly(QStringLiteral("studnet"));
     run.ShowAnswers();
     EXPECT_EQ(run.state(), GapTextRun::State::Input);
-    run.Check(AnswerRules{});
+    run.Check(TypedAnswerRules{});
     EXPECT_TRUE(run.gapRight(0));
     EXPECT_FALSE(run.gapRight(1));
 
@@ -118,7 +118,7 @@ TEST(GapTextRun, PrintShowsBlanksBeforeTheCheckAndWholeAnswersAfter)
     GapTextRun run = runOf("<IMG RIGHT> tree.bmp </IMG> <B>Łucja</B> is <AK=40> <younger/smaller> , <I>really</I> "
                            "<young> .");
     EXPECT_EQ(run.PrintBody(), QStringLiteral("<P> <B> &#321;ucja </B> is __________ , <I> really </I> __________ .</P>"));
-    run.Check(AnswerRules{});
+    run.Check(TypedAnswerRules{});
     EXPECT_EQ(run.PrintBody(), QStringLiteral("<P> <B> &#321;ucja </B> is younger/smaller, <I> really </I> young.</P>"));
     // A new run prints blanks again.
     run.Reset(ParseGapText(QStringLiteral("<a>")));

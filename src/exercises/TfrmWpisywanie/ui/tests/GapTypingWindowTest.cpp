@@ -14,6 +14,7 @@
 #include "TfrmWyborCwiczenia.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -159,7 +160,9 @@ TEST_F(GapTyping, OpensFromTheTableOfContentsReadyToType)
     EXPECT_TRUE(w->Edit1->isVisible());
     EXPECT_EQ(w->Edit1->geometry().topLeft(), w->Obszar->pos() + w->gapRectOnArea(0).topLeft());
     EXPECT_EQ(w->Edit1->width(), 93);
-    // The picture block put the text beside the picture.
+    // The text goes on below the picture block (its first line still keeps
+    // the picture's margin).
+    EXPECT_GE(w->gapRectOnArea(0).top(), 60);
     EXPECT_GE(w->gapRectOnArea(0).left(), 80 + 10);
 }
 
@@ -232,12 +235,13 @@ TEST_F(GapTyping, AnswersByKeyboardAndMouseThenCheckShowAnswersAndTryAgain)
 
     // Leaving through a sibling without a check records nothing for this run.
     type(w, "father");
+    const QPointer<TfrmWpisywanie> left = w;
     click(w, "btn_nawigacja_2");
     settle();
     EXPECT_EQ(node("Paczki\\pc_a.xml")->Progress, 75);
+    EXPECT_TRUE(left.isNull()); // the window left was freed (a new one may take its address)
     TfrmWpisywanie* next = shownWindow();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, w);
     EXPECT_EQ(nav->NavState().currentNode(), node("Paczki\\pc_b.xml"));
 
     // All right: 100, no answers to show; Back shows the table of contents.
