@@ -5,7 +5,10 @@
 #   scripts/screenshots.sh [OUTDIR]    (default: BUILD_DIR/screenshots)
 # writes OUTDIR/login.png, main.png, settings.png, selection.png, help.png,
 # and the exercise windows before and after their check: wpisywanie-before.png,
-# wpisywanie-after.png, test2-before.png and test2-after.png.
+# wpisywanie-after.png, test2-before.png and test2-after.png; then, drawn by
+# orvanta-mediashots on the same installation, the speech analyzer with both
+# pictures (analyzer.png, analyzer-curve.png) and the media window in each
+# layout (media-video.png, media-sound.png, media-flash.png, media-maximised.png).
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -103,6 +106,13 @@ orv_move 600 740
 sleep 1
 orv_shot "$OUT/test2-after.png"
 
-for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after; do
+orv_stop
+trap - EXIT
+# The speech analyzer and the media window, on the sample's skin, texts and media.
+env -u QT_QPA_PLATFORM -u DISPLAY "$ORV_BUILD/bin/orvanta-mediashots" --app-dir "$SAMPLE/selko" --out "$OUT" \
+  || fail "the analyzer and media window pictures were not made"
+
+for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after \
+         analyzer analyzer-curve media-video media-sound media-flash media-maximised; do
   echo "$OUT/$f.png"
 done

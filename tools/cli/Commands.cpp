@@ -12,6 +12,8 @@ int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
+int CliWaveColumns(const CliArgs&, CliIo&);
+int CliSwfInfo(const CliArgs&, CliIo&);
 
 const std::vector<CliCommand>& AllCliCommands()
 {
@@ -51,6 +53,11 @@ const std::vector<CliCommand>& AllCliCommands()
          "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
          "                                       checks typed answers against a gap text: answer, input, right/wrong",
          "", "app-dir file inputs letter-case punctuation", CliAnswers},
+        {"wave-columns",
+         "wave-columns FILE [--width 600]      the analyzer's column extremes and averaged curve of a wave file",
+         "", "width", CliWaveColumns},
+        {"swf-info", "swf-info FILE                        the header of a Flash movie: name<TAB>value lines", "", "",
+         CliSwfInfo},
     };
     return commands;
 }

@@ -1,5 +1,7 @@
 #include "OrvantaShell.h"
 
+#include "TfrmAnalizator.h"
+
 #include "AskExit.h"
 #include "ExerciseWindows.h"
 #include "FormPictures.h"
@@ -8,6 +10,7 @@
 #include "ProgramModeDetection.h"
 #include "Skin.h"
 #include "SkinLibrary.h"
+#include "TfrmAnalizator.h"
 #include "IPrintService.h"
 #include "TfrmCwiczenie.h"
 #include "TfrmHelp.h"
@@ -102,6 +105,10 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_ctx.sharedPlayer.play = [this](const QString& path) { m_player->PlayFile(path, false); };
     m_ctx.sharedPlayer.stop = [this] { m_player->StopPlayback(); };
     m_progress->Step(3); // the player and recorder
+    // The media window plays on a device of its own, on the player's clock.
+    m_media = std::make_unique<TfrmMedia>(m_ctx, MediaDevices{nullptr, &m_player->clock(), nullptr});
+    m_media->setWindowRole(QStringLiteral("frmMedia"));
+    m_player->setFlashHandler([this](const QString& path) { m_media->ShowMedia(path, 1, true, true, false); });
     if (!m_givenPrinter)
         m_printer = std::make_unique<QtPrintService>();
     bool seeded = false;
@@ -109,7 +116,11 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_random.seed(seeded ? seed : std::random_device{}());
     m_exerciseServices.reset(new ExerciseServices{
         m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, &m_random,
-        m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); }});
+        m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); },
+        [this](const QString& model) {
+            ShowAnalyzer(m_ctx, *m_player, model, QApplication::activeWindow(),
+                         [this](QDialog& d) { m_modal.run(d); });
+        }});
     RegisterExerciseWindows(*m_nav, *m_exerciseServices);
     m_nav->SetDictionaryAction([this] {
         m_dictionary->show();

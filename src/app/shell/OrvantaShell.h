@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "TfrmLogowanie.h"
+#include "TfrmMedia.h"
 #include "TfrmMediaR.h"
 
 #include <functional>
@@ -66,6 +67,7 @@ public:
     TfrmPodklad& background() { return *m_background; }
     TfrmWyborCwiczenia& selection() { return *m_selection; }
     TfrmMediaR& player() { return *m_player; }
+    TfrmMedia& media() { return *m_media; }
     TfrmSlownik& dictionary() { return *m_dictionary; }
     // What every exercise window is given.
     ExerciseServices& exerciseServices() { return *m_exerciseServices; }
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<TfrmWyborCwiczenia> m_selection;
     std::unique_ptr<TfrmSlownik> m_dictionary;
     std::unique_ptr<TfrmMediaR> m_player;
+    std::unique_ptr<TfrmMedia> m_media;
     std::unique_ptr<IPrintService> m_printer;
     std::unique_ptr<ExerciseServices> m_exerciseServices;
     // The one source of every random choice of the exercise windows (orders,
