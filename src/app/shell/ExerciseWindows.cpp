@@ -2,6 +2,8 @@
 
 #include "TfrmCwiczenie.h"
 #include "TfrmNawigacja.h"
+#include "TfrmTFGr.h"
+#include "TfrmWpisywaniePelne.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
 
@@ -10,4 +12,6 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     // Each exercise kind adds its line here.
     nav.RegisterOpener(QStringLiteral("TfrmTest2"), OpenerFor<TfrmTest2>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmTFGr"), OpenerFor<TfrmTFGr>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmWpisywaniePelne"), OpenerFor<TfrmWpisywaniePelne>(services));
 }
