@@ -3,6 +3,7 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTFGr.h"
+#include "TfrmWpisywanieGr.h"
 #include "TfrmWpisywaniePelne.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
@@ -14,4 +15,5 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
     nav.RegisterOpener(QStringLiteral("TfrmTFGr"), OpenerFor<TfrmTFGr>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywaniePelne"), OpenerFor<TfrmWpisywaniePelne>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmWpisywanieGr"), OpenerFor<TfrmWpisywanieGr>(services));
 }
