@@ -1,6 +1,7 @@
 #include "ExerciseWindows.h"
 
 #include "TfrmCwiczenie.h"
+#include "TfrmMCTekst.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTFGr.h"
 #include "TfrmWpisywanieGr.h"
@@ -16,4 +17,5 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     nav.RegisterOpener(QStringLiteral("TfrmTFGr"), OpenerFor<TfrmTFGr>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywaniePelne"), OpenerFor<TfrmWpisywaniePelne>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanieGr"), OpenerFor<TfrmWpisywanieGr>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmMCTekst"), ReusedOpenerFor<TfrmMCTekst>(services));
 }
