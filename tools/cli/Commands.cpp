@@ -48,8 +48,10 @@ const std::vector<CliCommand>& AllCliCommands()
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", CliTrainerRecognize},
         {"answers",
-         "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks typed answers against a gap text: answer, input, right/wrong",
+         "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]\n"
+         "        [--letter-case 0|1] [--punctuation 0|1]\n"
+         "                                       checks answers as the exercise's window does (gap typing, full text,\n"
+         "                                       grammar gap typing, true/false, choice in text): key, input, right/wrong",
          "", CliAnswers},
     };
     return commands;

@@ -7,12 +7,17 @@ QString NoSentencesNotice()
     return QStringLiteral("To ćwiczenie nie zawiera żadnych zdań, więc nie można obliczyć wyniku.");
 }
 
-void TrueFalseRun::Start(const QList<TrueFalseSentence>& sentences, std::mt19937& random)
+void TrueFalseRun::StartInFileOrder(const QList<TrueFalseSentence>& sentences)
 {
     m_items.clear();
     m_state = State::Answering;
     for (const TrueFalseSentence& s : sentences)
         m_items.append({s.text, quint8(s.answer ? 1 : 0), 255});
+}
+
+void TrueFalseRun::Start(const QList<TrueFalseSentence>& sentences, std::mt19937& random)
+{
+    StartInFileOrder(sentences);
     // Fisher-Yates over the items: every order equally likely, one draw per item.
     for (qsizetype i = m_items.size() - 1; i > 0; --i) {
         std::uniform_int_distribution<qsizetype> pick(0, i);

@@ -24,6 +24,8 @@ public:
 
     // A new run over `sentences` in an order drawn from `random`.
     void Start(const QList<TrueFalseSentence>& sentences, std::mt19937& random);
+    // A run in the order of the file (the answer check of orvanta-cli).
+    void StartInFileOrder(const QList<TrueFalseSentence>& sentences);
     void Clear();
 
     const QList<TTrueFalseItem>& items() const { return m_items; }

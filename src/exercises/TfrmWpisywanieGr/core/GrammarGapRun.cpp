@@ -96,31 +96,50 @@ TypedAnswerRules GrammarGapRun::Rules(bool sentenceVariant, bool letterCase, boo
     return r;
 }
 
+namespace {
+
+// The sentence or a gap's answer is one text, "/" included.
+TypedAnswerRules wholeText(const TypedAnswerRules& rules)
+{
+    TypedAnswerRules whole = rules;
+    whole.alternatives = false;
+    return whole;
+}
+
+} // namespace
+
+bool CheckGapWords(QList<TSlowo>& words, const TypedAnswerRules& rules)
+{
+    const TypedAnswerRules whole = wholeText(rules);
+    bool right = true;
+    for (TSlowo& w : words) {
+        if (!w.isGap)
+            continue;
+        w.right = TypedAnswerMatches(w.input, w.answer, whole) || MatchingAlternative(w.input, w.alternatives, rules) >= 0;
+        right = right && w.right;
+    }
+    return right;
+}
+
+int MatchSentence(const QString& typed, const TZdanie& sentence, const TypedAnswerRules& rules)
+{
+    if (TypedAnswerMatches(typed, sentence.sentence, wholeText(rules)))
+        return 0;
+    const int alt = MatchingAlternative(typed, sentence.alternatives, rules);
+    return alt >= 0 ? alt + 1 : -1;
+}
+
 bool GrammarGapRun::Check(const QString& typed, const TypedAnswerRules& rules)
 {
     if (m_state != State::Asking)
         return false;
-    TypedAnswerRules whole = rules;
-    whole.alternatives = false; // the sentence or the gap's answer is one text, "/" included
     bool right = true;
     if (m_sentenceVariant) {
         m_typed = typed.trimmed();
-        m_matched = -1;
-        if (TypedAnswerMatches(m_typed, currentSentence().sentence, whole)) {
-            m_matched = 0;
-        } else {
-            const int alt = MatchingAlternative(m_typed, currentSentence().alternatives, rules);
-            if (alt >= 0)
-                m_matched = alt + 1;
-        }
+        m_matched = MatchSentence(m_typed, currentSentence(), rules);
         right = m_matched >= 0;
     } else {
-        for (TSlowo& w : m_words) {
-            if (!w.isGap)
-                continue;
-            w.right = TypedAnswerMatches(w.input, w.answer, whole) || MatchingAlternative(w.input, w.alternatives, rules) >= 0;
-            right = right && w.right;
-        }
+        right = CheckGapWords(m_words, rules);
     }
     m_lastRight = right;
     m_right[m_current] = right;

@@ -7,6 +7,14 @@
 
 #include <random>
 
+// Checks the gaps of a sentence's words (each gap's input against its
+// answer, then the alternatives of its inne field), setting each gap's right
+// flag; true when every gap is right (a sentence without gaps is right).
+bool CheckGapWords(QList<TSlowo>& words, const TypedAnswerRules& rules);
+// The sentence variant: 0 when `typed` matches the sentence, n when it
+// matches the n-th "/"-alternative of inne, -1 when none does.
+int MatchSentence(const QString& typed, const TZdanie& sentence, const TypedAnswerRules& rules);
+
 // One run of a grammar gap typing exercise, as an explicit state machine:
 //
 //   Asking --Check--> Checked --Next--> Asking ... --(last check, all right)--> Finished
