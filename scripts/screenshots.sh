@@ -5,7 +5,8 @@
 #   scripts/screenshots.sh [OUTDIR]    (default: BUILD_DIR/screenshots)
 # writes OUTDIR/login.png, main.png, settings.png, selection.png, help.png,
 # and the exercise windows before and after their check: wpisywanie-before.png,
-# wpisywanie-after.png, test2-before.png and test2-after.png.
+# wpisywanie-after.png, test2-before.png and test2-after.png; then the
+# grammar course's text kinds on the mode-2 sample (screenshots-varda.sh).
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -106,3 +107,6 @@ orv_shot "$OUT/test2-after.png"
 for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after; do
   echo "$OUT/$f.png"
 done
+orv_stop
+trap - EXIT
+bash "$(dirname "$0")/screenshots-varda.sh" "$OUT"

@@ -205,7 +205,7 @@ void TfrmMCTekst::StartRunModel()
     btn_Spr->setTag(0);
     btn_Spr->setCaption(ctx().UiText(41));
     nav().SetButtonGlyph(btn_Spr, QStringLiteral("IMG_Sprawdz"), 1);
-    btn_Close->setCaption(ctx().UiText(49).isEmpty() ? QStringLiteral("Zamknij") : ctx().UiText(49));
+    btn_Close->setCaption(QStringLiteral("Zamknij"));
     btn_Spr->show();
     Panel_Wynik->hide();
     relayout();

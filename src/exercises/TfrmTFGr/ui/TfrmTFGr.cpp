@@ -18,6 +18,7 @@
 namespace {
 
 const QSize Mark(23, 23);
+const QPoint Pad(12, 10); // the sheet's content inside its white card
 
 ExerciseFrameOptions tfOptions()
 {
@@ -78,7 +79,7 @@ QRect TfrmTFGr::markRect(int item, bool value) const
 {
     if (item < 0 || item >= m_layout.answerRects.size())
         return {};
-    const QRect& r = m_layout.answerRects.at(item);
+    const QRect r = m_layout.answerRects.at(item).translated(Pad);
     return value ? QRect(r.topLeft(), Mark) : QRect(QPoint(r.right() + 1 - Mark.width(), r.top()), Mark);
 }
 
@@ -158,7 +159,7 @@ void TfrmTFGr::ShowCorrections()
 void TfrmTFGr::relayout()
 {
     TrueFalseLayoutInput in;
-    in.sheetWidth = Obszar->width();
+    in.sheetWidth = Obszar->width() - 2 * Pad.x();
     in.mark = Mark;
     if (!m_ok.isNull())
         in.okIcon = m_ok.size();
@@ -179,11 +180,13 @@ int TfrmTFGr::PaintArea(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 215));
-    p.drawRoundedRect(QRect(0, m_top.isNull() ? -6 : m_top.height() + 10, Obszar->width(), bottom - 10), 10, 10);
+    const int cardTop = m_top.isNull() ? 0 : m_top.height() + 10;
+    p.drawRoundedRect(QRect(0, cardTop, Obszar->width(), bottom - cardTop + 2 * Pad.y()), 10, 10);
     p.restore();
+    p.translate(Pad);
 
     if (m_layout.topPictureY >= 0)
-        p.drawImage((Obszar->width() - m_top.width()) / 2, m_layout.topPictureY, m_top);
+        p.drawImage((Obszar->width() - 2 * Pad.x() - m_top.width()) / 2, m_layout.topPictureY, m_top);
     p.setPen(Qt::black);
     p.setFont(sheetFont(true));
     const QFontMetrics bold(sheetFont(true));
@@ -196,12 +199,12 @@ int TfrmTFGr::PaintArea(QPainter& p)
     p.setFont(sheetFont(false));
     for (const TrueFalseLayout::Word& w : m_layout.words) {
         p.drawText(w.rect.adjusted(0, 0, 2, 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, w.text);
-        words().Add(w.text, w.rect);
+        words().Add(w.text, w.rect.translated(Pad));
     }
     p.fillRect(m_layout.verticalRule, QColor(120, 120, 120));
     p.fillRect(m_layout.horizontalRule, QColor(120, 120, 120));
     if (!m_bottom.isNull())
-        p.drawImage((Obszar->width() - m_bottom.width()) / 2, m_layout.bottomPictureY, m_bottom);
+        p.drawImage((Obszar->width() - 2 * Pad.x() - m_bottom.width()) / 2, m_layout.bottomPictureY, m_bottom);
     return 0; // the sheet does not scroll
 }
 
@@ -209,13 +212,13 @@ void TfrmTFGr::AreaMousePress(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton)
         return;
-    const TrueFalseHit hit = TrueFalseMarkAt(m_layout, e->position().toPoint(), Mark);
+    const TrueFalseHit hit = TrueFalseMarkAt(m_layout, e->position().toPoint() - Pad, Mark);
     if (hit.item >= 0 && m_run.Answer(hit.item, hit.value))
         repaintArea();
 }
 
 void TfrmTFGr::AreaMouseMove(QMouseEvent* e)
 {
-    const bool over = TrueFalseMarkAt(m_layout, e->position().toPoint(), Mark).item >= 0;
+    const bool over = TrueFalseMarkAt(m_layout, e->position().toPoint() - Pad, Mark).item >= 0;
     Obszar->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -1,6 +1,7 @@
 #include "TfrmWpisywaniePelne.h"
 
 #include "TALScrollBar.h"
+#include "TLumProgress.h"
 #include "TLumResButton.h"
 
 namespace {
@@ -31,4 +32,5 @@ TfrmWpisywaniePelne::TfrmWpisywaniePelne(ExerciseServices& services, QWidget* pa
     btnDrukuj->setGeometry(808, 316, 200, 32);
     btnPopraw->setGeometry(808, 620, 200, 32);
     btnSpr->setGeometry(808, 662, 200, 32);
+    Panel_Wynik->move(749, 80);
 }
