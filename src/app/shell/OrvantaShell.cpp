@@ -98,8 +98,11 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_progress->Step(3); // the player and recorder
     if (!m_givenPrinter)
         m_printer = std::make_unique<QtPrintService>();
+    bool seeded = false;
+    const unsigned seed = qEnvironmentVariableIntValue("ORVANTA_SEED", &seeded);
+    m_random.seed(seeded ? seed : std::random_device{}());
     m_exerciseServices.reset(new ExerciseServices{
-        m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, nullptr,
+        m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, &m_random,
         m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); }});
     RegisterExerciseWindows(*m_nav, *m_exerciseServices);
     m_nav->SetDictionaryAction([this] {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 struct ExerciseServices;
 class IModalRunner;
@@ -103,6 +104,9 @@ private:
     std::unique_ptr<TfrmMediaR> m_player;
     std::unique_ptr<IPrintService> m_printer;
     std::unique_ptr<ExerciseServices> m_exerciseServices;
+    // The one source of every random choice of the exercise windows (orders,
+    // backgrounds, picks); ORVANTA_SEED fixes it for scripted runs.
+    std::mt19937 m_random;
     QPointer<TfrmLogowanie> m_login;
 };
 
