@@ -29,39 +29,18 @@ protected:
     {
         ExerciseWindowTest::SetUp();
         addInterfaceTexts({{1, "Wybrano:"}, {2, "Nic nie wybrano"}, {3, "Jeszcze raz"}, {41, "Sprawdź"}, {46, "Twój wynik:"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>33</typ_cw><plik>pc_a.xml");
-        pc.replace("<typ_cw>31</typ_cw><plik>pc_b.xml", "<typ_cw>33</typ_cw><plik>pc_b.xml");
-        testsupport::writeAll(package, pc.toUtf8());
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml",
-                              mcFile("I saw &lt;an/a/the&gt; old man, &lt;he/she&gt; was &lt;b&gt;tired&lt;/b&gt;. "
-                                     "&lt;The/A&gt; end &lt;oops"));
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml", mcFile("&lt;is/are&gt; it?"));
+        writePackage(33, mcFile("I saw &lt;an/a/the&gt; old man, &lt;he/she&gt; was &lt;b&gt;tired&lt;/b&gt;. "
+                                     "&lt;The/A&gt; end &lt;oops"),
+                     33, mcFile("&lt;is/are&gt; it?"));
         savePicture("Gfx/Background_cw/jasne.bmp", {64, 48}, QColor(230, 240, 250));
 
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        showTableOfContents();
         nav->RegisterOpener(QStringLiteral("TfrmMCTekst"), ReusedOpenerFor<TfrmMCTekst>(*services));
-    }
-    void TearDown() override
-    {
-        closeExerciseWindows();
-        toc.reset();
-        ExerciseWindowTest::TearDown();
     }
     TfrmMCTekst* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        openPackageFromToc();
         return shownWindow<TfrmMCTekst>();
     }
     // Opens gap g's list and clicks its option `option`.
@@ -74,8 +53,6 @@ protected:
         EXPECT_FALSE(w->optionList()->isVisible());
     }
     TElement* node(const char* file) { return nodeOf(*nav, QString::fromUtf8(file), 33); }
-
-    std::unique_ptr<TfrmWyborCwiczenia> toc;
 };
 
 } // namespace

@@ -33,45 +33,24 @@ protected:
         ExerciseWindowTest::SetUp();
         addInterfaceTexts({{3, "Jeszcze raz"}, {4, "Odtwórz"}, {41, "Sprawdź"}, {42, "Nagranie"}, {46, "Twój wynik:"},
                            {51, "Popraw"}, {59, "Uwaga"}, {120, "Podręcznik"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>31</typ_cw><plik>pc_a.xml");
-        testsupport::writeAll(package, pc.toUtf8());
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml",
-                              tfFile("<zdanie odp=\"1\"><tresc>I saw him.</tresc></zdanie>"
+        writePackage(31, tfFile("<zdanie odp=\"1\"><tresc>I saw him.</tresc></zdanie>"
                                      "<zdanie odp=\"0\"><tresc>She goed home.</tresc></zdanie>"
                                      "<zdanie odp=\"1\"><tresc>We were happy.</tresc></zdanie>"
-                                     "<zdanie odp=\"0\"><tresc></tresc></zdanie>"));
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml",
-                              tfFile("<zdanie odp=\"0\"><tresc>He goed.</tresc></zdanie>", ""));
+                                     "<zdanie odp=\"0\"><tresc></tresc></zdanie>"),
+                     31, tfFile("<zdanie odp=\"0\"><tresc>He goed.</tresc></zdanie>", ""));
         testsupport::writeAll(appDir + "/Dane/Paczki/pusty.xml", tfFile(""));
         savePicture("Gfx/Background_selko/jasne.bmp", {64, 48}, QColor(230, 240, 250));
         QDir().mkpath(appDir + "/cd/Media/Zdania");
         testsupport::writeAll(appDir + "/cd/Media/Zdania/tf.mp3", "x");
 
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        showTableOfContents();
         registerKind<TfrmTFGr>(QStringLiteral("TfrmTFGr"));
-    }
-    void TearDown() override
-    {
-        closeExerciseWindows();
-        toc.reset();
-        ExerciseWindowTest::TearDown();
     }
 
     TfrmTFGr* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        openPackageFromToc();
         return shownWindow<TfrmTFGr>();
     }
     // Clicks item i's true or false mark.
@@ -80,8 +59,6 @@ protected:
         QTest::mouseClick(w->Obszar, Qt::LeftButton, {}, w->markRect(i, value).center());
     }
     TElement* node(const char* file) { return nodeOf(*nav, QString::fromUtf8(file), 31); }
-
-    std::unique_ptr<TfrmWyborCwiczenia> toc;
 };
 
 } // namespace

@@ -35,18 +35,10 @@ protected:
         ExerciseWindowTest::SetUp();
         addInterfaceTexts({{3, "Jeszcze raz"}, {8, "Dalej"}, {41, "Sprawdź"}, {42, "Nagranie"}, {46, "Twój wynik:"},
                            {101, "Nagraj"}, {150, "Tłumaczenie"}, {155, "Zdania:"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>10</typ_cw><plik>pc_a.xml");
-        pc.replace("<typ_cw>31</typ_cw><plik>pc_b.xml", "<typ_cw>10</typ_cw><plik>pc_b.xml");
-        testsupport::writeAll(package, pc.toUtf8());
-        testsupport::writeAll(
-            appDir + "/Dane/Paczki/pc_a.xml",
-            grFile(0, "<zdanie sampel=\"z1.wav\"><wskazowka>(rada)</wskazowka><tresc>You &lt;should&gt; go &lt;now&gt;.</tresc>"
+        writePackage(10, grFile(0, "<zdanie sampel=\"z1.wav\"><wskazowka>(rada)</wskazowka><tresc>You &lt;should&gt; go &lt;now&gt;.</tresc>"
                       "<tlumaczenie id=\"0\">Powinieneś iść teraz.</tlumaczenie><inne>ought to|</inne></zdanie>"
-                      "<zdanie><tresc>I &lt;can&gt; swim.</tresc></zdanie>"));
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml",
-                              grFile(1, "<zdanie><tresc>I do not know.</tresc><pomocnicze>know / I / not</pomocnicze></zdanie>"));
+                      "<zdanie><tresc>I &lt;can&gt; swim.</tresc></zdanie>"),
+                     10, grFile(1, "<zdanie><tresc>I do not know.</tresc><pomocnicze>know / I / not</pomocnicze></zdanie>"));
         testsupport::writeAll(appDir + "/Dane/Paczki/pusty.xml", grFile(0, ""));
         savePicture("Gfx/Background_cw/jasne.bmp", {64, 48}, QColor(230, 240, 250));
         QDir().mkpath(appDir + "/cd/Media/Zdania");
@@ -54,28 +46,13 @@ protected:
         testsupport::writeAll(appDir + "/Config/Skroty_1.txt", "do not:dont,don't\r\n");
 
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        showTableOfContents();
         registerKind<TfrmWpisywanieGr>(QStringLiteral("TfrmWpisywanieGr"));
-    }
-    void TearDown() override
-    {
-        closeExerciseWindows();
-        toc.reset();
-        ExerciseWindowTest::TearDown();
     }
 
     TfrmWpisywanieGr* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        openPackageFromToc();
         return shownWindow<TfrmWpisywanieGr>();
     }
     static void type(TfrmWpisywanieGr* w, const QString& text, Qt::Key key = Qt::Key(0))
@@ -98,8 +75,6 @@ protected:
         }
     }
     TElement* node(const char* file) { return nodeOf(*nav, QString::fromUtf8(file), 10); }
-
-    std::unique_ptr<TfrmWyborCwiczenia> toc;
 };
 
 } // namespace

@@ -33,40 +33,19 @@ protected:
         ExerciseWindowTest::SetUp();
         addInterfaceTexts({{1, "Twoja odpowiedź:"}, {2, "Brak odpowiedzi"}, {3, "Jeszcze raz"}, {41, "Sprawdź"},
                            {46, "Twój wynik:"}, {47, "Drukuj"}, {51, "Popraw"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>4</typ_cw><plik>pc_a.xml");
-        pc.replace("<typ_cw>31</typ_cw><plik>pc_b.xml", "<typ_cw>4</typ_cw><plik>pc_b.xml");
-        testsupport::writeAll(package, pc.toUtf8());
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml",
-                              gapFile("I &lt;do not&gt; know &lt;IMG&gt; pies.png &lt;/IMG&gt; where &lt;she&gt; is."));
-        testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml", gapFile("&lt;am&gt;"));
+        writePackage(4, gapFile("I &lt;do not&gt; know &lt;IMG&gt; pies.png &lt;/IMG&gt; where &lt;she&gt; is."),
+                     4, gapFile("&lt;am&gt;"));
         testsupport::writeAll(appDir + "/Config/Skroty_1.txt", "do not:dont,don't\r\n");
         savePicture("Gfx/Background_selko/jasne.bmp", {64, 48}, QColor(230, 240, 250));
         savePicture("Gfx/Wpis_gfx/pies.png", {120, 40}, Qt::darkGreen);
 
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        showTableOfContents();
         registerKind<TfrmWpisywaniePelne>(QStringLiteral("TfrmWpisywanie"));
-    }
-    void TearDown() override
-    {
-        closeExerciseWindows();
-        toc.reset();
-        ExerciseWindowTest::TearDown();
     }
     TfrmWpisywaniePelne* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        openPackageFromToc();
         return shownWindow<TfrmWpisywaniePelne>();
     }
     static void type(TfrmWpisywaniePelne* w, const QString& text, Qt::Key key = Qt::Key_Return)
@@ -77,8 +56,6 @@ protected:
             QTest::keyClick(w->Edit1, key);
     }
     TElement* node(const char* file) { return nodeOf(*nav, QString::fromUtf8(file), 4); }
-
-    std::unique_ptr<TfrmWyborCwiczenia> toc;
 };
 
 } // namespace
