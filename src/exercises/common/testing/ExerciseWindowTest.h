@@ -60,6 +60,17 @@ protected:
     void showTableOfContents();
     // Clicks the package's row of the table of contents: its first element opens.
     void openPackageFromToc();
+    // Opens Dane\Paczki\<name> (kind `kind`) with the frame's opener of `W`,
+    // outside the table of contents; null when it stopped at a message.
+    template <class W>
+    W* openPackageFile(int kind, const QString& name)
+    {
+        ExerciseOpenRequest r;
+        r.kind = kind;
+        r.fileName = QStringLiteral("Paczki\\") + name;
+        r.fullPath = appDir + QStringLiteral("/Dane/Paczki/") + name;
+        return qobject_cast<W*>(OpenerFor<W>(*services)(r));
+    }
     // Saves a picture of `size` filled with `colour` as `path` under the
     // installation, making its folder.
     void savePicture(const QString& path, QSize size, QColor colour) const;

@@ -134,11 +134,7 @@ TEST_F(TrueFalseWindow, AnswerCheckCorrectTryAgainSiblingAndBack)
 
 TEST_F(TrueFalseWindow, ASheetWithoutSentencesGivesANoticeAndRecordsNothing)
 {
-    ExerciseOpenRequest r;
-    r.kind = 31;
-    r.fileName = "Paczki\\pusty.xml";
-    r.fullPath = appDir + "/Dane/Paczki/pusty.xml";
-    auto* w = qobject_cast<TfrmTFGr*>(OpenerFor<TfrmTFGr>(*services)(r));
+    auto* w = openPackageFile<TfrmTFGr>(31, "pusty.xml");
     ASSERT_NE(w, nullptr);
     const QString before = statText();
     click(w, "btnSpr");

@@ -156,11 +156,7 @@ TEST_F(GrammarGapWindow, ASiblingSwitchInMidRunStoresTheRunningOverall)
 
 TEST_F(GrammarGapWindow, AnExerciseWithoutSentencesGivesANoticeAndRecordsNothing)
 {
-    ExerciseOpenRequest r;
-    r.kind = 10;
-    r.fileName = "Paczki\\pusty.xml";
-    r.fullPath = appDir + "/Dane/Paczki/pusty.xml";
-    auto* w = qobject_cast<TfrmWpisywanieGr*>(OpenerFor<TfrmWpisywanieGr>(*services)(r));
+    auto* w = openPackageFile<TfrmWpisywanieGr>(10, "pusty.xml");
     ASSERT_NE(w, nullptr);
     const QString before = statText();
     click(w, "btnSpr");
