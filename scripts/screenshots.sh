@@ -8,7 +8,8 @@
 # wpisywanie-after.png, test2-before.png and test2-after.png; then, drawn by
 # orvanta-mediashots on the same installation, the speech analyzer with both
 # pictures (analyzer.png, analyzer-curve.png) and the media window in each
-# layout (media-video.png, media-sound.png, media-flash.png, media-maximised.png).
+# layout (media-video.png, media-sound.png, media-flash.png, media-maximised.png);
+# then the grammar course's text kinds on the mode-2 sample (screenshots-varda.sh).
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -116,3 +117,6 @@ for f in login main settings help selection wpisywanie-before wpisywanie-after t
          analyzer analyzer-curve media-video media-sound media-flash media-maximised; do
   echo "$OUT/$f.png"
 done
+orv_stop
+trap - EXIT
+bash "$(dirname "$0")/screenshots-varda.sh" "$OUT"

@@ -50,9 +50,14 @@ const std::vector<CliCommand>& AllCliCommands()
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", "words wav dir save lead-in lattice-weight", CliTrainerRecognize},
         {"answers",
-         "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks typed answers against a gap text: answer, input, right/wrong",
-         "", "app-dir file inputs letter-case punctuation", CliAnswers},
+         "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]
+"
+         "        [--letter-case 0|1] [--punctuation 0|1]
+"
+         "                                       checks answers as the exercise's window does (gap typing, full text,
+"
+         "                                       grammar gap typing, true/false, choice in text): key, input, right/wrong",
+         "", "app-dir file inputs inputs-file kind mode letter-case punctuation", CliAnswers},
         {"wave-columns",
          "wave-columns FILE [--width 600]      the analyzer's column extremes and averaged curve of a wave file",
          "", "width", CliWaveColumns},

@@ -1,7 +1,11 @@
 #include "ExerciseWindows.h"
 
 #include "TfrmCwiczenie.h"
+#include "TfrmMCTekst.h"
 #include "TfrmNawigacja.h"
+#include "TfrmTFGr.h"
+#include "TfrmWpisywanieGr.h"
+#include "TfrmWpisywaniePelne.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
 
@@ -10,4 +14,8 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     // Each exercise kind adds its line here.
     nav.RegisterOpener(QStringLiteral("TfrmTest2"), OpenerFor<TfrmTest2>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmTFGr"), OpenerFor<TfrmTFGr>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmWpisywaniePelne"), OpenerFor<TfrmWpisywaniePelne>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmWpisywanieGr"), OpenerFor<TfrmWpisywanieGr>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmMCTekst"), ReusedOpenerFor<TfrmMCTekst>(services));
 }
