@@ -1,6 +1,7 @@
 #include "ExerciseWindows.h"
 
 #include "TfrmCwiczenie.h"
+#include "TfrmDialogi.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
@@ -10,4 +11,5 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     // Each exercise kind adds its line here.
     nav.RegisterOpener(QStringLiteral("TfrmTest2"), OpenerFor<TfrmTest2>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
+    RegisterDialogueWindows(nav, services);
 }

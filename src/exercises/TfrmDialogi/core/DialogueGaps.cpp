@@ -252,3 +252,15 @@ void GapFillingRun::ShowCorrections()
     for (int t = 0; t < m_board.tileCount(); ++t)
         m_board.setTileVisible(t, false);
 }
+
+QString DialogueNoGapsNotice()
+{
+    return QStringLiteral("W tym dialogu nie ma luk do uzupełnienia, więc nie można obliczyć wyniku.");
+}
+
+QString WrongGapHint(const QString& answerText, const QString& emptyText, const QString& learnerAnswer)
+{
+    if (learnerAnswer.isEmpty())
+        return QStringLiteral("<B>") + emptyText + QStringLiteral("</B>");
+    return answerText + QStringLiteral(" <B>") + learnerAnswer + QStringLiteral("</B>");
+}

@@ -104,3 +104,11 @@ private:
     bool m_correcting = false;
     int m_tileWidth = 0;
 };
+
+// What the check shows for a dialogue without any gap (nothing is recorded).
+QString DialogueNoGapsNotice();
+
+// The hint over a wrong gap's mark in the corrections: `answerText` (interface
+// text 1) and what the learner had placed in bold, or `emptyText` (interface
+// text 2) in bold when the gap was left empty.
+QString WrongGapHint(const QString& answerText, const QString& emptyText, const QString& learnerAnswer);
