@@ -22,6 +22,8 @@ std::optional<bool> switchOption(const CliArgs& args, const QString& name, bool 
 
 } // namespace
 
+int CliAnswersDialogue(const CliArgs& args, CliIo& io, const QString& path);
+
 // orvanta-cli answers [--app-dir DIR] --file NAME --inputs "A|B|C"
 //                     [--letter-case 0|1] [--punctuation 0|1]
 //
@@ -53,8 +55,15 @@ int CliAnswers(const CliArgs& args, CliIo& io)
     if (!doc.ok())
         return CliFail(io, doc.failure());
     int kind = 0;
-    if (const Status s = GuardedExerciseLoad(path, [&] { kind = doc->cwiczenie().config().typ_cw(); }); !s.ok())
+    bool isDialogue = false;
+    if (const Status s = GuardedExerciseLoad(path, [&] {
+            kind = doc->cwiczenie().config().typ_cw();
+            isDialogue = doc->cwiczenie().config().param1().trimmed() == u"2";
+        });
+        !s.ok())
         return CliFail(io, s.failure());
+    if (kind == 100 && isDialogue)
+        return CliAnswersDialogue(args, io, path);
     if (kind != 4)
         return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4)")
                                .arg(args.value(QStringLiteral("file")))

@@ -12,6 +12,7 @@ int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
+int CliDialogue(const CliArgs&, CliIo&);
 
 const std::vector<CliCommand>& AllCliCommands()
 {
@@ -49,8 +50,13 @@ const std::vector<CliCommand>& AllCliCommands()
          "verbose", CliTrainerRecognize},
         {"answers",
          "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks typed answers against a gap text: answer, input, right/wrong",
+         "                                       checks typed answers against a gap text: answer, input, right/wrong\n"
+         "                                       (a dialogue: the word placed in each gap of its gap filling)",
          "", CliAnswers},
+        {"dialogue",
+         "dialogue [--app-dir DIR] --file NAME --mode-kind 14|18 --seed N\n"
+         "                                       the seeded choice: hidden lines (index, text) or gaps (item, word)",
+         "", CliDialogue},
     };
     return commands;
 }
