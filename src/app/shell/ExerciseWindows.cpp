@@ -1,5 +1,6 @@
 #include "ExerciseWindows.h"
 
+#include "Tfrm3Obrazki.h"
 #include "TfrmCwiczenie.h"
 #include "TfrmDialogi.h"
 #include "TfrmNawigacja.h"
@@ -12,4 +13,5 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     nav.RegisterOpener(QStringLiteral("TfrmTest2"), OpenerFor<TfrmTest2>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
     RegisterDialogueWindows(nav, services);
+    nav.RegisterOpener(QStringLiteral("Tfrm3Obrazki"), OpenerFor<Tfrm3Obrazki>(services));
 }
