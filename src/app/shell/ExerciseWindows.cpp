@@ -2,6 +2,7 @@
 
 #include "Tfrm3Obrazki.h"
 #include "TfrmCwiczenie.h"
+#include "TfrmOdkrywanka.h"
 #include "TfrmDialogi.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTest2.h"
@@ -14,4 +15,5 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
     RegisterDialogueWindows(nav, services);
     nav.RegisterOpener(QStringLiteral("Tfrm3Obrazki"), OpenerFor<Tfrm3Obrazki>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmOdkrywanka"), OpenerFor<TfrmOdkrywanka>(services));
 }

@@ -2,25 +2,10 @@
 
 #include "ExerciseMessages.h"
 #include "ExerciseText.h"
+#include "RandomPick.h"
 #include "XmlBinding.h"
 
 namespace {
-
-int randomIndex(std::mt19937& random, int count)
-{
-    return int(std::uniform_int_distribution<int>(0, count - 1)(random));
-}
-
-// A name from the file as the name of a file in the window's folder, with
-// its extension replaced by `ext`; empty when it names another folder.
-QString plainWithExt(const QString& name, const QString& ext)
-{
-    const QString n = name.trimmed();
-    if (n.isEmpty() || n.contains(u'\\') || n.contains(u'/') || n.contains(u':') || n.contains(QLatin1String("..")))
-        return {};
-    const int dot = n.lastIndexOf(u'.');
-    return (dot > 0 ? n.left(dot) : n) + ext;
-}
 
 QString text(pugi::xml_node n)
 {
@@ -48,10 +33,10 @@ ThreePicturesContent ReadThreePictures(const ExerciseDocument& doc, int instruct
     }
     for (pugi::xml_node g : body.children("grupa")) {
         TGrupaObrazkow group;
-        group.recording = plainWithExt(QString::fromUtf8(g.attribute("sampel").value()), QStringLiteral(".mp3"));
-        group.right = plainWithExt(QString::fromUtf8(g.attribute("bmp1").value()), QStringLiteral(".png"));
-        group.wrong1 = plainWithExt(QString::fromUtf8(g.attribute("bmp2").value()), QStringLiteral(".png"));
-        group.wrong2 = plainWithExt(QString::fromUtf8(g.attribute("bmp3").value()), QStringLiteral(".png"));
+        group.recording = PlainFileNameWithExt(QString::fromUtf8(g.attribute("sampel").value()), QStringLiteral(".mp3"));
+        group.right = PlainFileNameWithExt(QString::fromUtf8(g.attribute("bmp1").value()), QStringLiteral(".png"));
+        group.wrong1 = PlainFileNameWithExt(QString::fromUtf8(g.attribute("bmp2").value()), QStringLiteral(".png"));
+        group.wrong2 = PlainFileNameWithExt(QString::fromUtf8(g.attribute("bmp3").value()), QStringLiteral(".png"));
         group.sentence = text(g.child("zdanie"));
         for (pugi::xml_node t : g.children("tlumaczenie"))
             if (intAttr(t, "id") == translationLanguage) {
@@ -103,10 +88,10 @@ bool ThreePicturesRun::NextRound(std::mt19937& random)
             left << g;
     if (left.isEmpty())
         return false;
-    m_current = left[randomIndex(random, int(left.size()))];
-    QList<int> pictures = {0, 1, 2};
+    m_current = left[RandomIndex(random, int(left.size()))];
+    const QList<int> pictures = RandomOrder(QList<int>{0, 1, 2}, random);
     for (int f = 0; f < 3; ++f)
-        m_placement[f] = pictures.takeAt(randomIndex(random, int(pictures.size())));
+        m_placement[f] = pictures[f];
     m_answered = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "DialogueBody.h"
 
 #include "ExerciseMessages.h"
+#include "ExerciseText.h"
 
 namespace {
 
@@ -19,22 +20,9 @@ QString firstInLanguage(const List& list, int language)
 
 } // namespace
 
-QString PlainFileName(const QString& name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || trimmed.contains(u'\\') || trimmed.contains(u'/') || trimmed.contains(u':')
-        || trimmed.contains(QLatin1String("..")))
-        return {};
-    return trimmed;
-}
-
 QString DialogueRecordingName(const QString& sampel)
 {
-    const QString name = PlainFileName(sampel);
-    if (name.isEmpty())
-        return {};
-    const int dot = name.lastIndexOf(u'.');
-    return (dot > 0 ? name.left(dot) : name) + QStringLiteral(".mp3");
+    return PlainFileNameWithExt(sampel, QStringLiteral(".mp3"));
 }
 
 QString UnmarkedText(const QString& marked)

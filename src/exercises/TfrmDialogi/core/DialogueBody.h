@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExerciseEnvelope.h"
+#include "ExerciseText.h"
 #include "Failure.h"
 
 #include <QList>
@@ -82,11 +83,6 @@ struct DialogueContent {
     int hidingMode() const { return modes.value(0, 0); } // comprehension
     int gapMode() const { return modes.value(1, 0); }    // gap filling
 };
-
-// A name from course data used as a file name under a folder the program
-// writes in: a plain name is kept; one holding a path separator, a drive
-// colon or "..", or an empty one, gives the empty text.
-QString PlainFileName(const QString& name);
 
 // The line's recording: `sampel` with its extension replaced by ".mp3"
 // (appended when it has none); empty when `sampel` is not a plain file name.

@@ -1,17 +1,9 @@
 #include "DialogueComprehension.h"
 
 #include "ExerciseText.h"
+#include "RandomPick.h"
 
 #include <algorithm>
-
-namespace {
-
-int randomIndex(std::mt19937& random, int count)
-{
-    return int(std::uniform_int_distribution<int>(0, count - 1)(random));
-}
-
-} // namespace
 
 int HiddenLineTarget(int n)
 {
@@ -40,7 +32,7 @@ bool ComprehensionRun::hideRandomLine(std::mt19937& random)
     }
     if (candidates.isEmpty())
         return false;
-    const int line = candidates[randomIndex(random, int(candidates.size()))];
+    const int line = candidates[RandomIndex(random, int(candidates.size()))];
     m_visible[line] = false;
     m_quiz << m_lines[line].recording;
     return true;
@@ -76,13 +68,8 @@ void ComprehensionRun::Start(const QList<TKwestia>& lines, int hidingMode, std::
     m_total = int(m_quiz.size());
     if (m_quiz.isEmpty())
         return;
-    m_position = randomIndex(random, int(m_quiz.size()));
-    // Every order equally likely, each entry drawn from those not yet taken.
-    QStringList shuffled;
-    QStringList left = m_quiz;
-    while (!left.isEmpty())
-        shuffled << left.takeAt(randomIndex(random, int(left.size())));
-    m_quiz = shuffled;
+    m_position = RandomIndex(random, int(m_quiz.size()));
+    m_quiz = RandomOrder(m_quiz, random);
 }
 
 ComprehensionRun::Click ComprehensionRun::ClickLine(int line)

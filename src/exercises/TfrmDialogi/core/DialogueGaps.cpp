@@ -1,15 +1,11 @@
 #include "DialogueGaps.h"
 
 #include "ExerciseText.h"
+#include "RandomPick.h"
 
 #include <algorithm>
 
 namespace {
-
-int randomIndex(std::mt19937& random, int count)
-{
-    return int(std::uniform_int_distribution<int>(0, count - 1)(random));
-}
 
 bool isBlank(QChar c)
 {
@@ -124,7 +120,7 @@ QString ChooseLineGaps(const QString& text, int gapMode, std::mt19937& random)
         }
         if (candidates.isEmpty())
             break;
-        const int chosen = candidates[randomIndex(random, int(candidates.size()))];
+        const int chosen = candidates[RandomIndex(random, int(candidates.size()))];
         items[chosen] = markGap(items[chosen]);
         gap[chosen] = true;
         ++gaps;
@@ -197,11 +193,10 @@ void GapFillingRun::Start(const QList<TKwestia>& lines, int gapMode, std::mt1993
             widest = std::max(widest, wordWidth ? wordWidth(m_tokens[t].text) : 0);
         }
     m_tileWidth = widest + 20;
-    QList<int> left;
+    QList<int> gaps;
     for (int g = 0; g < m_gapTokens.size(); ++g)
-        left << g;
-    while (!left.isEmpty())
-        m_tray << left.takeAt(randomIndex(random, int(left.size())));
+        gaps << g;
+    m_tray = RandomOrder(gaps, random);
     QList<QPoint> homes(m_gapTokens.size());
     for (int k = 0; k < m_tray.size(); ++k)
         homes[m_tray[k]] = TrayHome(k, m_tileWidth);
