@@ -39,6 +39,7 @@
 #include "TLumProgress.h"
 #include "TMyHint.h"
 #include "TfrmProgress.h"
+#include "TLum3ObrazkiFrame.h"
 #include "Tfrm3Obrazki.h"
 #include "TfrmDialogi_Dop.h"
 #include "TfrmDialogi_Prez.h"
@@ -747,7 +748,7 @@ int answerGapFilling(TfrmCwiczenie* window)
     EXPECT_GT(w->run().gapCount(), 0);
     for (int g = 0; g < w->run().gapCount(); ++g) {
         w->grab();
-        TKostka* tile = w->tiles()[g];
+        ExercisePaintBox* tile = w->tiles()[g];
         const QPoint target = w->slotRect(g).topLeft() + QPoint(2, 2) - tile->pos() + QPoint(5, 5);
         QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
         QMouseEvent move(QEvent::MouseMove, QPointF(target), tile->mapToGlobal(QPointF(target)), Qt::NoButton,

@@ -29,40 +29,6 @@ void drawBar(QPainter& p, const QRect& r, const QString& left, const QString& mi
 
 } // namespace
 
-TKostka::TKostka(QWidget* parent, const QString& name, const QString& caption) : QWidget(parent), m_caption(caption)
-{
-    setObjectName(name);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TKostka::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    drawBar(p, rect(), QStringLiteral("IMG_Kostka1"), QStringLiteral("IMG_Kostka2"), QStringLiteral("IMG_Kostka3"));
-    p.setFont(smallFont());
-    p.setPen(Qt::white);
-    const QFontMetrics fm(p.font());
-    p.drawText((width() - fm.horizontalAdvance(m_caption)) / 2, 3 + fm.ascent(), m_caption);
-}
-
-void TKostka::mousePressEvent(QMouseEvent* e)
-{
-    if (onPress)
-        onPress(e);
-}
-
-void TKostka::mouseMoveEvent(QMouseEvent* e)
-{
-    if (onMove)
-        onMove(e);
-}
-
-void TKostka::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (onRelease)
-        onRelease(e);
-}
-
 TfrmDialogi_Dop::TfrmDialogi_Dop(ExerciseServices& services, QWidget* parent)
     : TfrmDialogi(services, QStringLiteral("TfrmDialogi_Dop"), QStringLiteral("frmDialogi_Dop"),
                   DialogueInstruction::GapFilling, false, parent, true)
@@ -101,10 +67,19 @@ void TfrmDialogi_Dop::StartRunModel()
     m_run.Start(m_content.lines, m_content.gapMode(), random(),
                 [&fm](const QString& w) { return fm.horizontalAdvance(w); });
     for (int g = 0; g < m_run.gapCount(); ++g) {
-        auto* tile = new TKostka(this, m_run.tileName(g), m_run.gapWord(g));
-        tile->onPress = [this, g](QMouseEvent* e) { tilePress(g, e); };
-        tile->onMove = [this, tile](QMouseEvent* e) { dragTo(tile->mapTo(this, e->position().toPoint())); };
-        tile->onRelease = [this](QMouseEvent*) { drop(); };
+        auto* tile = new ExercisePaintBox(this, m_run.tileName(g), ExerciseFrameOptions::RightClick::None);
+        tile->setCursor(Qt::PointingHandCursor);
+        tile->onPaint = [tile, word = m_run.gapWord(g)](QPainter& p) {
+            drawBar(p, tile->rect(), QStringLiteral("IMG_Kostka1"), QStringLiteral("IMG_Kostka2"),
+                    QStringLiteral("IMG_Kostka3"));
+            p.setFont(smallFont());
+            p.setPen(Qt::white);
+            const QFontMetrics fm(p.font());
+            p.drawText((tile->width() - fm.horizontalAdvance(word)) / 2, 3 + fm.ascent(), word);
+        };
+        tile->onMousePress = [this, g](QMouseEvent* e) { tilePress(g, e); };
+        tile->onMouseMove = [this, tile](QMouseEvent* e) { dragTo(tile->mapTo(this, e->position().toPoint())); };
+        tile->onMouseRelease = [this](QMouseEvent*) { drop(); };
         m_tiles << tile;
     }
     syncTiles();

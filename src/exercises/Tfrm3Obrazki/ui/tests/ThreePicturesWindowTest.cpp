@@ -70,6 +70,7 @@ TEST_F(ThreePicturesWindow, RoundsAnswerAtOnceAndTheResultShowsAtTheEndUnrecorde
     EXPECT_FALSE(w->btnSpr->isVisible());
     const int first = w->run().current();
     EXPECT_TRUE(player.player().currentFile().endsWith(QStringLiteral("s%1.mp3").arg(first + 1)));
+    shot(w, "3obrazki-before");
 
     // A wrong click: that frame wrong, the right one right, the sentence shown.
     const int wrong = wrongFrame(w), right = w->run().rightFrame();
@@ -78,6 +79,7 @@ TEST_F(ThreePicturesWindow, RoundsAnswerAtOnceAndTheResultShowsAtTheEndUnrecorde
     EXPECT_EQ(w->R[right - 1]->StanRamki(), T3ObFrameState::fsDobrze);
     EXPECT_EQ(sounds, QStringList{"WAV_ZLE"});
     EXPECT_TRUE(w->ZD1->isVisible());
+    shot(w, "3obrazki-answered");
     EXPECT_EQ(w->ZD1->Caption(), QStringLiteral("Sentence %1.   ").arg(first + 1));
     EXPECT_EQ(w->ZD2->Caption(), QStringLiteral("Zdanie %1.   ").arg(first + 1));
     EXPECT_TRUE(w->btnSpr->isVisible());
@@ -106,6 +108,7 @@ TEST_F(ThreePicturesWindow, RoundsAnswerAtOnceAndTheResultShowsAtTheEndUnrecorde
     EXPECT_FALSE(w->btnSpr->isVisible());
     EXPECT_EQ(sounds.last(), "WAV_WYNIK");
     EXPECT_FALSE(nav->ResultPending());
+    shot(w, "3obrazki-after");
 
     click(w, "btn_nawigacja_wroc");
     courseui::settle();

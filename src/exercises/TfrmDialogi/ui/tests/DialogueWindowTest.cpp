@@ -135,6 +135,7 @@ TEST_F(DialogueWindows, PresentationPlaysLinesSpeakersAndTheWholeDialogueThrough
     EXPECT_EQ(names, (QStringList{"cisza.wav", "d_04.mp3", "cisza.wav", "d_06.mp3", "cisza.wav", "cisza.wav",
                                   "cisza.wav"}));
 
+    shot(w, "dialogi-prez-speaker");
     // The whole dialogue: the queue is emptied first, then every line.
     click(w, "btnMedia");
     EXPECT_FALSE(w->playingAll()) << "playing: the button stops";
@@ -176,6 +177,7 @@ TEST_F(DialogueWindows, HoldingTheMicrophoneRecordsATakeAndClosingArchivesItWhen
     EXPECT_TRUE(QFile::exists(temp("d_01.mp3")));
     recordLine(w, 0, 300); // a second take replaces the first
     recordLine(w, 3, 300);
+    shot(w, "dialogi-prez-takes");
     const qint64 lastTake = QFileInfo(temp("d_01.mp3")).size();
 
     // The own take plays back.
@@ -226,6 +228,7 @@ TEST_F(DialogueWindows, PresentationTranslationBubbleAndPrint)
     const QPoint text(200, w->lineRects()[1].top() + 5);
     press(w->Obszar, text, Qt::RightButton);
     EXPECT_TRUE(w->IMG_Dymek->isVisible());
+    shot(w, "dialogi-prez-bubble");
     press(w->Obszar, text, Qt::RightButton);
     EXPECT_FALSE(w->IMG_Dymek->isVisible());
 
@@ -287,6 +290,7 @@ TEST_F(DialogueWindows, ComprehensionCountsWrongClicksInTheScore)
     };
     const int first = playingLine();
     ASSERT_GE(first, 0);
+    shot(w, "dialogi-rozum-before");
     const int other = hidden[0] == first ? hidden[1] : hidden[0];
     press(w->Obszar, w->frameRects()[other].center());
     EXPECT_EQ(w->run().wrong(), 1);
@@ -297,6 +301,8 @@ TEST_F(DialogueWindows, ComprehensionCountsWrongClicksInTheScore)
     press(w->Obszar, w->frameRects()[other].center());
     EXPECT_TRUE(w->run().finished());
     EXPECT_EQ(w->Panel_Wynik->Wynik(), 67); // 2 / (1 + 2)
+    w->grab();
+    shot(w, "dialogi-rozum-after");
     EXPECT_EQ(nodeOf(*nav, "dial_01.xml", 14)->Progress, 67);
 }
 
@@ -311,7 +317,7 @@ TEST_F(DialogueWindows, GapFillingDragsTilesIntoSlotsChecksAndCorrects)
 
     // Drags tile `t` so that its corner lands inside gap `g`'s slot.
     auto drag = [&](int t, QPoint windowTarget) {
-        TKostka* tile = w->tiles()[t];
+        ExercisePaintBox* tile = w->tiles()[t];
         const QPoint grab(5, 5);
         QTest::mousePress(tile, Qt::LeftButton, {}, grab);
         QMouseEvent move(QEvent::MouseMove, QPointF(grab + (windowTarget - tile->pos())),
@@ -340,6 +346,7 @@ TEST_F(DialogueWindows, GapFillingDragsTilesIntoSlotsChecksAndCorrects)
     // Wrong word in gap 1 (meet's place), Tom left in the tray.
     drag(tom, w->slotRect(1).topLeft() + QPoint(2, 2));
     EXPECT_EQ(run.placedText(1), "Tom");
+    shot(w, "dialogi-dop-before");
 
     // A filled slot gives its tile back when pressed.
     const QPoint inSlot = w->Obszar->mapFrom(w, w->slotRect(1).center());
@@ -360,12 +367,15 @@ TEST_F(DialogueWindows, GapFillingDragsTilesIntoSlotsChecksAndCorrects)
     drag(meet, w->slotRect(2).topLeft() + QPoint(2, 2));
     EXPECT_TRUE(run.placedText(2).isEmpty());
 
+    w->grab();
+    shot(w, "dialogi-dop-after");
     click(w, "btnPopraw");
     w->grab();
+    shot(w, "dialogi-dop-corrections");
     EXPECT_TRUE(run.correcting());
     EXPECT_EQ(run.placedText(1), "meet");
     EXPECT_EQ(run.learnerAnswer(1), "Tom");
-    for (TKostka* t : w->tiles())
+    for (ExercisePaintBox* t : w->tiles())
         EXPECT_FALSE(t->isVisible());
 
     // Again: a fresh run, nothing placed, nothing pending.
@@ -395,4 +405,5 @@ TEST_F(DialogueWindows, ReadingViewShowsEveryLine)
         GTEST_SKIP() << "the fixture course has no reading mode";
     EXPECT_TRUE(w->words().WordAt(QPoint(-1, -1)).isEmpty());
     EXPECT_EQ(w->Polecenie->Caption(), "Listen.");
+    shot(w, "dialogi-ukl");
 }

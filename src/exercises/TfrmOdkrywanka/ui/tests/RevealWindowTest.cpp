@@ -88,6 +88,7 @@ TEST_F(RevealWindow, FindingEveryWordRevealsThePictureAndRecordsTheResultOnce)
     EXPECT_EQ(w->strip(first)->pos(), QPoint(62, w->layout().foundTop(w->strip(first)->row())));
     EXPECT_EQ(w->strip(first)->size(), QSize(900, 70));
     EXPECT_EQ(w->Panel_Wynik->Wynik(), 50);
+    shot(w, "odkrywanka-before");
     EXPECT_TRUE(playing(w->game().current()));
     // The found strip: the definition plays again, the word's translation in a bubble.
     QTest::mouseClick(w->strip(first), Qt::LeftButton, {}, QPoint(200, 30));
@@ -100,6 +101,7 @@ TEST_F(RevealWindow, FindingEveryWordRevealsThePictureAndRecordsTheResultOnce)
     while (!w->game().finished())
         QTest::mouseClick(w->strip(w->game().current()), Qt::LeftButton, {}, QPoint(400, 15));
     EXPECT_EQ(w->Panel_Wynik->Wynik(), 75); // 3 / 4
+    shot(w, "odkrywanka-after");
     EXPECT_TRUE(w->Panel_Wynik->isVisible());
     EXPECT_FALSE(w->btnMedia->isVisible());
     EXPECT_TRUE(w->btnSpr->isVisible());
