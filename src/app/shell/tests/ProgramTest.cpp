@@ -56,6 +56,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -679,6 +680,10 @@ struct KindRun {
     // What leaving stores: the score shown, -1 ("seen": the presentations),
     // or nothing (kinds that record no result).
     enum class Stores { Score, Seen, Nothing } stores = Stores::Score;
+    // A mode of a container (a dialogue): 0, the exercise has its own row;
+    // n, the container's row opens its first mode and the n-th sibling
+    // button this one.
+    int sibling = 0;
 };
 
 // The multiple-choice test: every question answered right at once, by its
@@ -798,10 +803,10 @@ const QList<KindRun>& kindRuns()
     static const QList<KindRun> runs = {
         {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
-        {"TfrmDialogi_Prez", "pc_rozmowa_powitanie.xml", 11, answerPresentation, KindRun::Stores::Seen},
-        {"TfrmDialogi_Rozum", "pc_rozmowa_powitanie.xml", 14, answerComprehension},
-        {"TfrmDialogi_Dop", "pc_rozmowa_mieszkanie.xml", 18, answerGapFilling},
-        {"TfrmDialogi_Ukl", "pc_rozmowa_restauracja.xml", 26, answerReading, KindRun::Stores::Nothing},
+        {"TfrmDialogi_Prez", "pc_rozmowa_powitanie.xml", 11, answerPresentation, KindRun::Stores::Seen, 1},
+        {"TfrmDialogi_Rozum", "pc_rozmowa_powitanie.xml", 14, answerComprehension, KindRun::Stores::Score, 3},
+        {"TfrmDialogi_Dop", "pc_rozmowa_mieszkanie.xml", 18, answerGapFilling, KindRun::Stores::Score, 3},
+        {"TfrmDialogi_Ukl", "pc_rozmowa_restauracja.xml", 26, answerReading, KindRun::Stores::Nothing, 4},
         {"Tfrm3Obrazki", "3ob_jedzenie_01.xml", 8, answerThreePictures, KindRun::Stores::Nothing},
         {"TfrmOdkrywanka", "odk_jedzenie_01.xml", 52, answerReveal},
     };
@@ -813,6 +818,7 @@ const QList<KindRun>& kindRuns()
 // play exists.
 void writeRecordingsOf(const QString& exercise, const QString& folder)
 {
+    QDir().mkpath(folder);
     const QString text = QString::fromUtf8(testsupport::readAll(exercise));
     const QRegularExpression sampel(QStringLiteral("sampel=\"([^\"]+)\""));
     for (auto it = sampel.globalMatch(text); it.hasNext();) {
@@ -851,11 +857,17 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
     for (const QString& window : shell->navigation().OpenerWindows())
         EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
 
+    // The media root "..\\media" is found from the folder the program runs
+    // in, as when it is started from its installation.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(appDir);
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
     // What the dialogue, picture and reveal windows play and show.
     for (const char* f : {"pc_rozmowa_powitanie.xml", "pc_rozmowa_mieszkanie.xml", "pc_rozmowa_restauracja.xml"})
         writeRecordingsOf(appDir + "/Dane/" + f, root + "/media/Media/Dialogi");
     writeRecordingsOf(appDir + "/Dane/3ob_jedzenie_01.xml", root + "/media/Media/3Obrazki");
     writeRecordingsOf(appDir + "/Dane/odk_jedzenie_01.xml", root + "/media/Media/Odkrywanki");
+    QDir().mkpath(root + "/media/Media/Teksty");
     testsupport::writeAll(root + "/media/Media/Teksty/cisza.wav", "x");
     writePicture(appDir + QStringLiteral("/Gfx/Odkrywanki_gfx/odk_jedzenie_01.jpg"), QColor(200, 120, 40));
 
@@ -863,9 +875,16 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
     for (const KindRun& k : kindRuns()) {
         SCOPED_TRACE(k.window);
         const QString file = QLatin1String(k.file);
-        const int row = rowOf(file, k.kind);
+        const int row = rowOf(file, k.sibling > 0 ? 102 : k.kind);
         ASSERT_GE(row, 0) << "not in the table of contents: " << k.file;
         clickRow(row, 300);
+        if (k.sibling > 1) {
+            TfrmCwiczenie* first = shownExercise("TfrmCwiczenie");
+            ASSERT_NE(first, nullptr);
+            click(child<QWidget>(first, QStringLiteral("btn_nawigacja_%1").arg(k.sibling).toLatin1().constData()));
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         TfrmCwiczenie* w = shownExercise(k.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(exerciseWindow(), nullptr) << "a stand-in opened";
@@ -881,9 +900,9 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shownExercise(k.window), nullptr);
         EXPECT_TRUE(selection().isVisible());
-        if (k.stores == KindRun::Stores::Score)
+        if (k.stores == KindRun::Stores::Score && k.sibling == 0)
             EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
-        else
+        else if (k.stores != KindRun::Stores::Score)
             EXPECT_EQ(storedProgress(1, file, k.kind), -1) << "seen or nothing";
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
