@@ -34,7 +34,8 @@ TfrmDialogi::TfrmDialogi(ExerciseServices& services, const QString& windowClass,
     : TfrmCwiczenie(services, dialogueOptions(windowClass, formName, print, corrections), parent), m_typ(typ),
       m_font(SkinFont(QStringLiteral("Verdana"), 11))
 {
-    Polecenie->setGeometry(40, 120, 900, 40);
+    Polecenie->setGeometry(40, 130, 900, 40);
+    Polecenie->setFontColor(Qt::white); // over the blue dialogue backgrounds
     Obszar->setGeometry(40, 170, 650, 550);
     ScrollBar->setGeometry(700, 170, 21, 550);
     Obszar->setFont(m_font);
