@@ -65,6 +65,7 @@ protected:
             testsupport::writeAll(appDir + QStringLiteral("/cd/Media/Dialogi/d_0%1.mp3").arg(i), "x");
         testsupport::writeAll(appDir + "/cd/Media/Teksty/cisza.wav", "x");
         savePicture("Gfx/Background_dial/bg_dialog.bmp", {64, 48}, QColor(30, 60, 110));
+        savePicture("Gfx/bg_zeszyt.png", {788, 622}, QColor(250, 248, 235)); // behind the tray
         QDir().mkpath(appDir + "/Users/1_Media_temp");
         QDir().mkpath(appDir + "/Users/1_Media_arch");
         device.setDefaultLength(1000);
