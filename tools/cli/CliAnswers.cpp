@@ -59,6 +59,8 @@ std::optional<QStringList> inputsOf(const CliArgs& args, CliIo& io)
 
 } // namespace
 
+int CliAnswersDialogue(const CliArgs& args, CliIo& io, const QString& path);
+
 void PrintAnswersScore(CliIo& io, const std::optional<int>& percent, int right, int wrong, const QString& notice)
 {
     if (percent)
@@ -151,8 +153,15 @@ int CliAnswers(const CliArgs& args, CliIo& io)
         const Expected<ExerciseDocument> doc = OpenExerciseFile(r.path, QStringLiteral("TfrmWpisywanie"));
         if (!doc.ok())
             return CliFail(io, doc.failure());
-        if (const Status s = GuardedExerciseLoad(r.path, [&] { kind = doc->cwiczenie().config().typ_cw(); }); !s.ok())
+        bool isDialogue = false;
+        if (const Status s = GuardedExerciseLoad(r.path, [&] {
+                kind = doc->cwiczenie().config().typ_cw();
+                isDialogue = doc->cwiczenie().config().param1().trimmed() == u"2";
+            });
+            !s.ok())
             return CliFail(io, s.failure());
+        if (kind == 100 && isDialogue)
+            return CliAnswersDialogue(args, io, r.path); // the gap filling of a dialogue
     }
     switch (kind) {
     case 4: {

@@ -14,6 +14,7 @@ int CliTrainerRecognize(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
 int CliWaveColumns(const CliArgs&, CliIo&);
 int CliSwfInfo(const CliArgs&, CliIo&);
+int CliDialogue(const CliArgs&, CliIo&);
 
 const std::vector<CliCommand>& AllCliCommands()
 {
@@ -56,13 +57,18 @@ const std::vector<CliCommand>& AllCliCommands()
 "
          "                                       checks answers as the exercise's window does (gap typing, full text,
 "
-         "                                       grammar gap typing, true/false, choice in text): key, input, right/wrong",
+         "                                       grammar gap typing, true/false, choice in text, a dialogue's gap filling):\n"
+         "                                       key, input, right/wrong",
          "", "app-dir file inputs inputs-file kind mode letter-case punctuation", CliAnswers},
         {"wave-columns",
          "wave-columns FILE [--width 600]      the analyzer's column extremes and averaged curve of a wave file",
          "", "width", CliWaveColumns},
         {"swf-info", "swf-info FILE                        the header of a Flash movie: name<TAB>value lines", "", "",
          CliSwfInfo},
+        {"dialogue",
+         "dialogue [--app-dir DIR] --file NAME --mode-kind 14|18 --seed N\n"
+         "                                       the seeded choice: hidden lines (index, text) or gaps (item, word)",
+         "", "app-dir file mode-kind seed", CliDialogue},
     };
     return commands;
 }

@@ -1,7 +1,10 @@
 #include "ExerciseWindows.h"
 
+#include "Tfrm3Obrazki.h"
 #include "TfrmCwiczenie.h"
 #include "TfrmMCTekst.h"
+#include "TfrmOdkrywanka.h"
+#include "TfrmDialogi.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTFGr.h"
 #include "TfrmWpisywanieGr.h"
@@ -18,4 +21,7 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     nav.RegisterOpener(QStringLiteral("TfrmWpisywaniePelne"), OpenerFor<TfrmWpisywaniePelne>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanieGr"), OpenerFor<TfrmWpisywanieGr>(services));
     nav.RegisterOpener(QStringLiteral("TfrmMCTekst"), ReusedOpenerFor<TfrmMCTekst>(services));
+    RegisterDialogueWindows(nav, services);
+    nav.RegisterOpener(QStringLiteral("Tfrm3Obrazki"), OpenerFor<Tfrm3Obrazki>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmOdkrywanka"), OpenerFor<TfrmOdkrywanka>(services));
 }

@@ -39,6 +39,12 @@
 #include "TLumProgress.h"
 #include "TMyHint.h"
 #include "TfrmProgress.h"
+#include "TLum3ObrazkiFrame.h"
+#include "Tfrm3Obrazki.h"
+#include "TfrmDialogi_Dop.h"
+#include "TfrmDialogi_Prez.h"
+#include "TfrmDialogi_Rozum.h"
+#include "TfrmOdkrywanka.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
 #include "UserList.h"
@@ -50,6 +56,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -670,6 +677,13 @@ struct KindRun {
     const char* file;   // an exercise of the sample's mode-1 course that it opens
     int kind;
     std::function<int(TfrmCwiczenie*)> answerAndCheck;
+    // What leaving stores: the score shown, -1 ("seen": the presentations),
+    // or nothing (kinds that record no result).
+    enum class Stores { Score, Seen, Nothing } stores = Stores::Score;
+    // A mode of a container (a dialogue): 0, the exercise has its own row;
+    // n, the container's row opens its first mode and the n-th sibling
+    // button this one.
+    int sibling = 0;
 };
 
 // The multiple-choice test: every question answered right at once, by its
@@ -705,13 +719,113 @@ int answerGapText(TfrmCwiczenie* window)
     return int(std::nearbyint((gaps - 1) * 100.0 / gaps));
 }
 
+// The dialogue presentation: the whole dialogue played and stopped again.
+int answerPresentation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Prez*>(window);
+    click(w->btnMedia);
+    EXPECT_TRUE(w->playingAll());
+    click(w->btnMedia);
+    EXPECT_FALSE(w->playingAll());
+    return 0;
+}
+
+// Comprehension: the frame of the line playing clicked each time.
+int answerComprehension(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Rozum*>(window);
+    for (int step = 0; step < 30 && !w->run().finished(); ++step) {
+        w->grab();
+        for (int line : w->run().hiddenLines())
+            if (w->content().lines[line].recording == w->run().current()) {
+                click(w->Obszar, w->frameRects()[line].center());
+                break;
+            }
+    }
+    EXPECT_TRUE(w->run().finished());
+    return 100;
+}
+
+// Gap filling: each tile dragged onto its own gap's slot, then the check.
+int answerGapFilling(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Dop*>(window);
+    EXPECT_GT(w->run().gapCount(), 0);
+    for (int g = 0; g < w->run().gapCount(); ++g) {
+        w->grab();
+        ExercisePaintBox* tile = w->tiles()[g];
+        const QPoint target = w->slotRect(g).topLeft() + QPoint(2, 2) - tile->pos() + QPoint(5, 5);
+        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(target), tile->mapToGlobal(QPointF(target)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(tile, &move);
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, target);
+    }
+    click(w->btnSpr);
+    return 100;
+}
+
+// The reading view: nothing to answer.
+int answerReading(TfrmCwiczenie*)
+{
+    return 0;
+}
+
+// Three pictures: the right picture clicked in every round.
+int answerThreePictures(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<Tfrm3Obrazki*>(window);
+    for (int step = 0; step < 30 && !w->run().finished(); ++step) {
+        if (w->btnSpr->isVisible())
+            click(w->btnSpr);
+        click(w->R[w->run().rightFrame() - 1]);
+    }
+    EXPECT_TRUE(w->run().finished());
+    return 100;
+}
+
+// The reveal game: the strip of each definition played clicked.
+int answerReveal(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmOdkrywanka*>(window);
+    for (int step = 0; step < 30 && !w->game().finished(); ++step) {
+        TOdkrywankaImage* strip = w->strip(w->game().current());
+        if (!strip)
+            break;
+        click(strip, QPoint(400, 15));
+    }
+    EXPECT_TRUE(w->game().finished());
+    return 100;
+}
+
 const QList<KindRun>& kindRuns()
 {
     static const QList<KindRun> runs = {
         {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
+        {"TfrmDialogi_Prez", "pc_rozmowa_powitanie.xml", 11, answerPresentation, KindRun::Stores::Seen, 1},
+        {"TfrmDialogi_Rozum", "pc_rozmowa_powitanie.xml", 14, answerComprehension, KindRun::Stores::Score, 3},
+        {"TfrmDialogi_Dop", "pc_rozmowa_mieszkanie.xml", 18, answerGapFilling, KindRun::Stores::Score, 3},
+        {"TfrmDialogi_Ukl", "pc_rozmowa_restauracja.xml", 26, answerReading, KindRun::Stores::Nothing, 4},
+        {"Tfrm3Obrazki", "3ob_jedzenie_01.xml", 8, answerThreePictures, KindRun::Stores::Nothing},
+        {"TfrmOdkrywanka", "odk_jedzenie_01.xml", 52, answerReveal},
     };
     return runs;
+}
+
+// Empty stand-ins for the recordings an exercise file names (its "sampel"
+// attributes) under the media root's `folder`, so that what the windows
+// play exists.
+void writeRecordingsOf(const QString& exercise, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString text = QString::fromUtf8(testsupport::readAll(exercise));
+    const QRegularExpression sampel(QStringLiteral("sampel=\"([^\"]+)\""));
+    for (auto it = sampel.globalMatch(text); it.hasNext();) {
+        QString name = it.next().captured(1);
+        name = name.left(name.lastIndexOf(u'.')) + QStringLiteral(".mp3");
+        testsupport::writeAll(folder + u'/' + name, "x");
+    }
 }
 
 // The captions of the progress windows, as each shows.
@@ -743,27 +857,53 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
     for (const QString& window : shell->navigation().RegisteredWindowClasses())
         EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
 
+    // The media root "..\\media" is found from the folder the program runs
+    // in, as when it is started from its installation.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(appDir);
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
+    // What the dialogue, picture and reveal windows play and show.
+    for (const char* f : {"pc_rozmowa_powitanie.xml", "pc_rozmowa_mieszkanie.xml", "pc_rozmowa_restauracja.xml"})
+        writeRecordingsOf(appDir + "/Dane/" + f, root + "/media/Media/Dialogi");
+    writeRecordingsOf(appDir + "/Dane/3ob_jedzenie_01.xml", root + "/media/Media/3Obrazki");
+    writeRecordingsOf(appDir + "/Dane/odk_jedzenie_01.xml", root + "/media/Media/Odkrywanki");
+    QDir().mkpath(root + "/media/Media/Teksty");
+    testsupport::writeAll(root + "/media/Media/Teksty/cisza.wav", "x");
+    writePicture(appDir + QStringLiteral("/Gfx/Odkrywanki_gfx/odk_jedzenie_01.jpg"), QColor(200, 120, 40));
+
     logInToLearning();
     for (const KindRun& k : kindRuns()) {
         SCOPED_TRACE(k.window);
         const QString file = QLatin1String(k.file);
-        const int row = rowOf(file, k.kind);
+        const int row = rowOf(file, k.sibling > 0 ? 102 : k.kind);
         ASSERT_GE(row, 0) << "not in the table of contents: " << k.file;
         clickRow(row, 300);
+        if (k.sibling > 1) {
+            TfrmCwiczenie* first = shownExercise("TfrmCwiczenie");
+            ASSERT_NE(first, nullptr);
+            click(child<QWidget>(first, QStringLiteral("btn_nawigacja_%1").arg(k.sibling).toLatin1().constData()));
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         TfrmCwiczenie* w = shownExercise(k.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(exerciseWindow(), nullptr) << "a stand-in opened";
         EXPECT_FALSE(selection().isVisible());
         const int score = k.answerAndCheck(w);
-        EXPECT_TRUE(w->Panel_Wynik->isVisible());
-        EXPECT_EQ(w->Panel_Wynik->Wynik(), score);
-        EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+        if (k.stores == KindRun::Stores::Score) {
+            EXPECT_TRUE(w->Panel_Wynik->isVisible());
+            EXPECT_EQ(w->Panel_Wynik->Wynik(), score);
+            EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+        }
         key(w, Qt::Key_Escape); // the back button
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shownExercise(k.window), nullptr);
         EXPECT_TRUE(selection().isVisible());
-        EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+        if (k.stores == KindRun::Stores::Score && k.sibling == 0)
+            EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+        else if (k.stores != KindRun::Stores::Score)
+            EXPECT_EQ(storedProgress(1, file, k.kind), -1) << "seen or nothing";
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
 }

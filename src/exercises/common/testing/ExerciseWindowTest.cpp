@@ -79,3 +79,12 @@ void ExerciseWindowTest::savePicture(const QString& path, QSize size, QColor col
     img.fill(colour);
     img.save(file);
 }
+
+void ExerciseWindowTest::shot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ORVANTA_SHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}

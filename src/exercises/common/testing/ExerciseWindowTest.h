@@ -74,6 +74,9 @@ protected:
     // Saves a picture of `size` filled with `colour` as `path` under the
     // installation, making its folder.
     void savePicture(const QString& path, QSize size, QColor colour) const;
+    // With ORVANTA_SHOT_DIR set, saves a picture of `w` there as `name`.png
+    // (the screenshots of the exercise windows); otherwise nothing.
+    static void shot(QWidget* w, const QString& name);
     // Where the services send a word to look up; recorded in `lookedUp`.
     virtual void lookUpWord(const QString& word) { lookedUp << word; }
 
