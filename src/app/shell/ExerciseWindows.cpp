@@ -3,11 +3,19 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmNawigacja.h"
 #include "TfrmTest2.h"
+#include "TfrmUkladanka.h"
 #include "TfrmWpisywanie.h"
+#include "TfrmZdania.h"
+#include "TfrmZdaniaDD.h"
 
 void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
 {
     // Each exercise kind adds its line here.
     nav.RegisterOpener(QStringLiteral("TfrmTest2"), OpenerFor<TfrmTest2>(services));
     nav.RegisterOpener(QStringLiteral("TfrmWpisywanie"), OpenerFor<TfrmWpisywanie>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmUkladanka"), OpenerFor<TfrmUkladanka>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdaniaDD"), ReusedOpenerFor<TfrmZdaniaDD>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Ukl"), OpenerFor<TfrmZdania_Ukl>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Dyk"), OpenerFor<TfrmZdania_Dyk>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Tlu"), OpenerFor<TfrmZdania_Tlu>(services));
 }
