@@ -22,8 +22,15 @@ std::optional<bool> switchOption(const CliArgs& args, const QString& name, bool 
 
 } // namespace
 
+bool IsSentenceAnswersKind(int kind);
+int CliAnswersSentences(CliIo& io, const QString& path, int kind, const QStringList& inputs, bool letterCase,
+                        bool punctuation);
+
 // orvanta-cli answers [--app-dir DIR] --file NAME --inputs "A|B|C"
-//                     [--letter-case 0|1] [--punctuation 0|1]
+//                     [--letter-case 0|1] [--punctuation 0|1] [--kind 21|22|24]
+//
+// The sentence kinds (5, 9; a sentence file in the mode --kind names) are
+// checked in CliAnswersSentences.cpp.
 //
 // Checks typed answers against a gap text (kind 4; NAME relative to
 // AppDir\Dane) as the gap-typing window's check does: for each gap in text
@@ -53,10 +60,29 @@ int CliAnswers(const CliArgs& args, CliIo& io)
     if (!doc.ok())
         return CliFail(io, doc.failure());
     int kind = 0;
-    if (const Status s = GuardedExerciseLoad(path, [&] { kind = doc->cwiczenie().config().typ_cw(); }); !s.ok())
+    QString param1;
+    if (const Status s = GuardedExerciseLoad(path, [&] {
+            kind = doc->cwiczenie().config().typ_cw();
+            param1 = doc->cwiczenie().config().param1().trimmed();
+        });
+        !s.ok())
         return CliFail(io, s.failure());
+    const QString inputs = args.value(QStringLiteral("inputs"));
+    const QStringList typed = inputs.isEmpty() ? QStringList() : inputs.split(u'|');
+    // A sentence file (a container of variant 3) is checked in the mode --kind names.
+    if (kind == 100 && param1 == u"3") {
+        const int mode = args.value(QStringLiteral("kind")).toInt();
+        if (mode != 21 && mode != 22 && mode != 24)
+            return CliFail(io, QStringLiteral("%1 is a sentence file: name its mode with --kind 21 (arranging), "
+                                              "22 (dictation) or 24 (translation)")
+                                   .arg(args.value(QStringLiteral("file"))));
+        kind = mode;
+    }
+    if (IsSentenceAnswersKind(kind))
+        return CliAnswersSentences(io, path, kind, typed, *letterCase, *punctuation);
     if (kind != 4)
-        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4)")
+        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4) or a sentence "
+                                          "kind (5, 9, 21, 22, 24)")
                                .arg(args.value(QStringLiteral("file")))
                                .arg(kind));
 
@@ -66,8 +92,6 @@ int CliAnswers(const CliArgs& args, CliIo& io)
 
     GapTextRun run;
     run.Reset(content->text);
-    const QString inputs = args.value(QStringLiteral("inputs"));
-    const QStringList typed = inputs.isEmpty() ? QStringList() : inputs.split(u'|');
     for (int g = 0; g < run.gapCount() && g < typed.size(); ++g) {
         run.OpenGap(g);
         run.CommitOnly(typed.at(g));

@@ -48,8 +48,10 @@ const std::vector<CliCommand>& AllCliCommands()
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", CliTrainerRecognize},
         {"answers",
-         "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks typed answers against a gap text: answer, input, right/wrong",
+         "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]"
+         " [--kind 21|22|24]\n"
+         "                                       checks answers against a gap text or a sentence exercise (one input\n"
+         "                                       per gap or sentence): key, input, right/wrong",
          "", CliAnswers},
     };
     return commands;

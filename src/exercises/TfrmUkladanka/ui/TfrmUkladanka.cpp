@@ -13,6 +13,8 @@
 #include "TLumProgress.h"
 #include "TLumResButton.h"
 #include "TLumZeszytStatystyki.h"
+#include "TALScrollBar.h"
+#include "TfrmMediaR.h"
 #include "TfrmNawigacja.h"
 #include "ExerciseText.h"
 
@@ -115,12 +117,27 @@ TfrmUkladanka::~TfrmUkladanka() = default;
 
 QRect TfrmUkladanka::tileRect(int i) const
 {
-    return i >= 0 && i < m_drag.rects().size() ? m_drag.rects().at(i) : QRect();
+    const QList<QRect> rects = lineRects();
+    return i >= 0 && i < rects.size() ? rects.at(i) : QRect();
+}
+
+QList<QRect> TfrmUkladanka::lineRects() const
+{
+    if (m_run.state() != UkladankaRun::State::Solving)
+        return {};
+    const QFontMetrics fm(lineFont());
+    LineLayout l;
+    l.start = QPoint(48, 8);
+    l.wrapAt = Obszar->width() - 16;
+    l.lineStep = 32 + 12;
+    const TileLine& line = m_run.line();
+    return LayoutTileLine(line.size(), [&](int i) { return fm.horizontalAdvance(line.at(i)); }, l);
 }
 
 QRect TfrmUkladanka::binWordRect(int i) const
 {
-    return i >= 0 && i < m_binRects.size() ? m_binRects.at(i) : QRect();
+    const QList<QRect> rects = binRects();
+    return i >= 0 && i < rects.size() ? rects.at(i) : QRect();
 }
 
 // ---------------------------------------------------------------------------
@@ -212,7 +229,7 @@ ItemCheck TfrmUkladanka::CheckItem()
     showPanel();
     ResolveSentenceMedia(*btnMedia, m_run.current()->sampel, mediaPictures(), ctx().inst);
     if (btnMedia->isVisible())
-        btnMedia->click();
+        btnMedia->ClickIfEnabled();
     repaintAll();
     if (m_run.state() == UkladankaRun::State::Finished)
         btnJeszczeRaz->show();
@@ -234,12 +251,8 @@ int TfrmUkladanka::PaintArea(QPainter& p)
         return 0;
     }
     if (m_run.state() == UkladankaRun::State::Solving) {
-        LineLayout l;
-        l.start = QPoint(48, 8);
-        l.wrapAt = Obszar->width() - 16;
-        l.lineStep = fm.height() + 12 + 20;
         const TileLine& line = m_run.line();
-        m_drag.setRects(LayoutTileLine(line.size(), [&](int i) { return fm.horizontalAdvance(line.at(i)); }, l));
+        m_drag.setRects(lineRects());
         for (int i = 0; i < line.size(); ++i)
             PaintWordTile(p, m_drag.rects().at(i), line.at(i), i == m_hover && !m_drag.dragging(),
                           i == m_drag.dragged());
@@ -282,25 +295,36 @@ void TfrmUkladanka::paintAuxiliary(QPainter& p)
                      &ObszarPomocnicze->words());
 }
 
-void TfrmUkladanka::paintBin(QPainter& p)
+QFont TfrmUkladanka::binFont()
 {
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(SkinFont(QStringLiteral("Tahoma"), 10, true));
-    const QFontMetrics fm(p.font());
-    m_binRects.clear();
+    return SkinFont(QStringLiteral("Tahoma"), 10, true);
+}
+
+QList<QRect> TfrmUkladanka::binRects() const
+{
+    const QFontMetrics fm(binFont());
+    QList<QRect> rects;
     int x = 8, y = 8;
-    for (int i = 0; i < m_run.bin().size(); ++i) {
-        const QString& w = m_run.bin().at(i);
+    for (const QString& w : m_run.bin()) {
         const int width = fm.horizontalAdvance(w);
         if (x + width >= ObszarKosz->width() - 16 && x != 8) {
             x = 8;
             y += fm.height() + 10;
         }
-        const QRect r(x, y, width, fm.height());
-        p.setPen(i == m_binDrag ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x57, 0x57, 0x57));
-        p.drawText(r, Qt::AlignLeft | Qt::TextSingleLine, w);
-        m_binRects.append(r);
+        rects.append(QRect(x, y, width, fm.height()));
         x += width + 10;
+    }
+    return rects;
+}
+
+void TfrmUkladanka::paintBin(QPainter& p)
+{
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(binFont());
+    const QList<QRect> rects = binRects();
+    for (int i = 0; i < rects.size(); ++i) {
+        p.setPen(i == m_binDrag ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x57, 0x57, 0x57));
+        p.drawText(rects.at(i), Qt::AlignLeft | Qt::TextSingleLine, m_run.bin().at(i));
     }
 }
 
@@ -318,6 +342,7 @@ void TfrmUkladanka::AreaMousePress(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton || m_run.state() != UkladankaRun::State::Solving)
         return;
+    m_drag.setRects(lineRects());
     if (m_drag.press(e->position().toPoint()))
         Obszar->update();
 }
@@ -325,6 +350,7 @@ void TfrmUkladanka::AreaMousePress(QMouseEvent* e)
 void TfrmUkladanka::AreaMouseMove(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    m_drag.setRects(lineRects());
     if (m_drag.dragging()) {
         m_drag.move(p);
     } else {
@@ -338,6 +364,7 @@ void TfrmUkladanka::AreaMouseRelease(QMouseEvent* e)
 {
     if (!m_drag.dragging())
         return;
+    m_drag.move(e->position().toPoint()); // the drop lands where the button is released
     const QPoint inWindow = Obszar->mapTo(this, e->position().toPoint());
     if (ObszarKosz->isVisible() && ObszarKosz->geometry().contains(inWindow)) {
         m_run.ToBin(m_drag.release().from);
@@ -353,8 +380,9 @@ void TfrmUkladanka::binPress(QMouseEvent* e)
     if (e->button() != Qt::LeftButton || m_run.state() != UkladankaRun::State::Solving)
         return;
     m_binDrag = -1;
-    for (int i = 0; i < m_binRects.size(); ++i)
-        if (m_binRects.at(i).contains(e->position().toPoint()))
+    const QList<QRect> rects = binRects();
+    for (int i = 0; i < rects.size(); ++i)
+        if (rects.at(i).contains(e->position().toPoint()))
             m_binDrag = i;
     ObszarKosz->update();
 }
@@ -365,6 +393,7 @@ void TfrmUkladanka::binRelease(QMouseEvent* e)
     m_binDrag = -1;
     if (word >= 0) {
         const QPoint onLine = Obszar->mapFrom(this, ObszarKosz->mapTo(this, e->position().toPoint()));
+        m_drag.setRects(lineRects());
         if (Obszar->rect().contains(onLine))
             m_run.FromBin(word, m_drag.tileAt(onLine)); // before the tile under it, else at the end
     }

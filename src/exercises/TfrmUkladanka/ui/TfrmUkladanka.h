@@ -48,6 +48,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QList<QRect> lineRects() const;
+    QList<QRect> binRects() const;
+    static QFont binFont();
     void showSentence();
     void showPanel();
     void paintBin(QPainter& p);
@@ -58,7 +61,6 @@ private:
 
     UkladankaRun m_run;
     LineDrag m_drag;
-    QList<QRect> m_binRects;
     int m_binDrag = -1;
     int m_hover = -1;
 };

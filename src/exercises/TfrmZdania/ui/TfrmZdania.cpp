@@ -10,6 +10,7 @@
 #include "TLumProgress.h"
 #include "TLumResButton.h"
 #include "TfrmMediaR.h"
+#include "TALScrollBar.h"
 #include "TfrmNawigacja.h"
 
 #include <QApplication>
@@ -115,7 +116,8 @@ TfrmZdania::~TfrmZdania() = default;
 
 QRect TfrmZdania::wordRect(int i) const
 {
-    return i >= 0 && i < m_drag.rects().size() ? m_drag.rects().at(i) : QRect();
+    const QList<QRect> rects = lineRects();
+    return i >= 0 && i < rects.size() ? rects.at(i) : QRect();
 }
 
 // ---------------------------------------------------------------------------
@@ -306,17 +308,8 @@ int TfrmZdania::PaintArea(QPainter& p)
     if (m_run.state() == ZdaniaRun::State::Answering) {
         // Arranging: the words as the learner has them; the dragged one silver,
         // the hovered one underlined, the insertion point marked.
-        LineLayout l;
-        l.start = QPoint(0, 4);
-        l.wrapAt = inner.width() - 16;
-        l.tileHeight = fm.height();
-        l.lineStep = fm.height() + 16;
-        l.padding = 0;
-        l.gap = 8;
         const TileLine& line = m_run.line();
-        QList<QRect> rects = LayoutTileLine(line.size(), [&](int i) { return fm.horizontalAdvance(line.at(i)); }, l);
-        for (QRect& r : rects)
-            r.translate(inner.topLeft());
+        const QList<QRect> rects = lineRects();
         m_drag.setRects(rects);
         for (int i = 0; i < line.size(); ++i) {
             const QRect r = rects.at(i).translated(-inner.topLeft());
@@ -349,11 +342,32 @@ int TfrmZdania::PaintArea(QPainter& p)
 // ---------------------------------------------------------------------------
 // Arranging by mouse
 
+QList<QRect> TfrmZdania::lineRects() const
+{
+    if (m_run.mode() != SentenceMode::Arrange || m_run.state() != ZdaniaRun::State::Answering)
+        return {};
+    const QFontMetrics fm(areaFont(m_run.mode()));
+    const QRect inner = Obszar->rect().adjusted(8, 6, -8, -6);
+    LineLayout l;
+    l.start = QPoint(0, 4);
+    l.wrapAt = inner.width() - 16;
+    l.tileHeight = fm.height();
+    l.lineStep = fm.height() + 16;
+    l.padding = 0;
+    l.gap = 8;
+    const TileLine& line = m_run.line();
+    QList<QRect> rects = LayoutTileLine(line.size(), [&](int i) { return fm.horizontalAdvance(line.at(i)); }, l);
+    for (QRect& r : rects)
+        r.translate(inner.topLeft());
+    return rects;
+}
+
 void TfrmZdania::AreaMousePress(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton || m_run.mode() != SentenceMode::Arrange
         || m_run.state() != ZdaniaRun::State::Answering)
         return;
+    m_drag.setRects(lineRects());
     if (m_drag.press(e->position().toPoint()))
         Obszar->update();
 }
@@ -361,6 +375,7 @@ void TfrmZdania::AreaMousePress(QMouseEvent* e)
 void TfrmZdania::AreaMouseMove(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    m_drag.setRects(lineRects());
     if (m_drag.dragging()) {
         m_drag.move(p);
     } else {
@@ -370,10 +385,11 @@ void TfrmZdania::AreaMouseMove(QMouseEvent* e)
     Obszar->update();
 }
 
-void TfrmZdania::AreaMouseRelease(QMouseEvent*)
+void TfrmZdania::AreaMouseRelease(QMouseEvent* e)
 {
     if (!m_drag.dragging())
         return;
+    m_drag.move(e->position().toPoint()); // the drop lands where the button is released
     const LineDrag::Drop d = m_drag.release();
     m_run.MoveInLine(d.from, d.insertAt);
     Obszar->update();
@@ -395,7 +411,7 @@ bool TfrmZdania::KindKey(int key, const QString& text)
         return true;
     }
     if ((key == Qt::Key_W) && (QApplication::keyboardModifiers() & Qt::ControlModifier)) {
-        btnMedia->click();
+        btnMedia->ClickIfEnabled();
         return true;
     }
     if (m_run.mode() == SentenceMode::Translation && m_run.state() == ZdaniaRun::State::Shown) {
@@ -409,7 +425,7 @@ bool TfrmZdania::KindKey(int key, const QString& text)
         }
     }
     if (key == Qt::Key_Space && btnTlumaczenie && btnTlumaczenie->isVisible() && !(Edit && Edit->hasFocus())) {
-        btnTlumaczenie->click();
+        btnTlumaczenie->ClickIfEnabled();
         return true;
     }
     return false;

@@ -48,6 +48,7 @@ private:
     ItemCheck answered();
     void answerKnown(bool knew);
     void playSentence();
+    QList<QRect> lineRects() const;
     void paintWords(QPainter& p, const QStringList& words, QPoint start, int gap);
 
     ZdaniaRun m_run;

@@ -11,6 +11,7 @@
 #include "TALScrollBar.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
+#include "TfrmMediaR.h"
 #include "TfrmNawigacja.h"
 #include "WinPath.h"
 

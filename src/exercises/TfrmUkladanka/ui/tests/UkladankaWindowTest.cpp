@@ -8,9 +8,12 @@
 #include "TestSupport.h"
 #include "TfrmNawigacja.h"
 #include "TfrmUkladanka.h"
+#include "TLumListBox.h"
 #include "TfrmWyborCwiczenia.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using courseui::click;
@@ -204,6 +207,7 @@ TEST_F(Ukladanka, HoldingTheRecordButtonRecordsAndAShortPressOnlyWarns)
     ASSERT_TRUE(w);
     TLumResButton* rec = w->recording->btnRec;
     QFile::remove(w->recording->path());
+    QDir().mkpath(QFileInfo(w->recording->path()).path()); // the profile's recording folder
 
     QTest::mousePress(rec, Qt::LeftButton);
     clock.advance(500);

@@ -27,7 +27,7 @@ protected:
         const QString path = appDir + "/Dane/zda_01.xml";
         QString z = QString::fromUtf8(testsupport::readAll(path));
         z.replace("<body></body>",
-                  "<body><polecenia><typ id=\"1\"><polecenie id=\"0\">Ułóż zdanie.</polecenie></typ>"
+                  "<body><polecenia><typ id=\"1\"><polecenie id=\"0\">Ułóż zdanie.</polecenie><polecenie id=\"1\">Arrange it.</polecenie></typ>"
                   "<typ id=\"2\"><polecenie id=\"0\">Napisz zdanie.</polecenie></typ></polecenia>"
                   "<zdanie id=\"1\" sampel=\"z1.wav\"><tresc>I'm at home.</tresc>"
                   "<tlumaczenie id=\"0\">Jestem w domu.</tlumaczenie></zdanie>"
@@ -79,7 +79,7 @@ TEST_F(Zdania, ArrangingByMouseEachSentenceOnceAndTheResultIsStored)
 {
     auto* w = open<TfrmZdania_Ukl>(21);
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Polecenie->Caption(), "Ułóż zdanie.");
+    EXPECT_EQ(w->Polecenie->Caption(), "Arrange it.");
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
         ASSERT_EQ(w->run().state(), ZdaniaRun::State::Answering);

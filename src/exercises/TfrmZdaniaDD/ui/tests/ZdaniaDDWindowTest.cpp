@@ -4,6 +4,7 @@
 #include "TLumResButton.h"
 #include "TestSupport.h"
 #include "TfrmNawigacja.h"
+#include "TLumListBox.h"
 #include "TfrmWyborCwiczenia.h"
 #include "TfrmZdaniaDD.h"
 
