@@ -60,25 +60,24 @@ TfrmUkladanka::TfrmUkladanka(ExerciseServices& services, QWidget* parent)
     Obszar->setGeometry(LineArea);
     Obszar->setMouseTracking(true);
     ScrollBar->hide();
-    btnSpr->setGeometry(520, 433, 185, 50);
-    btnMedia->setGeometry(808, 103, 200, 50);
-    btnPodrecznik->setGeometry(808, 160, 200, 50);
+    StyleSentenceButton(btnSpr, QRect(520, 433, 185, 32));
+    StyleSentenceButton(btnMedia, QRect(808, 103, 200, 32));
+    StyleSentenceButton(btnPodrecznik, QRect(808, 160, 200, 32));
+    if (Statystyki)
+        Statystyki->move(0, 144);
     connect(btnMedia, &TLumResButton::clicked, this, [this] {
         if (m_run.current() && m_run.state() != UkladankaRun::State::Solving)
             PlayMedia(QStringLiteral("\\Zdania"), m_run.current()->sampel, false);
     });
 
-    btnJeszczeRaz = new TLumResButton(this);
-    btnJeszczeRaz->setObjectName(QStringLiteral("btnJeszczeRaz"));
-    btnJeszczeRaz->setGeometry(808, 216, 200, 50);
-    btnJeszczeRaz->setCaption(ctx().UiText(3));
+    btnJeszczeRaz = MakeSentenceButton(this, "btnJeszczeRaz", QRect(808, 216, 200, 32), ctx().UiText(3));
     nav().SetButtonGlyph(btnJeszczeRaz, QStringLiteral("IMG_JeszczeRaz"), 1);
     btnJeszczeRaz->hide();
     connect(btnJeszczeRaz, &TLumResButton::clicked, this, [this] { StartRun(true); });
 
     recording = new RecordPlayButtons(this, ctx(), player(), nav(), QStringLiteral("slowkaRec.wav"),
                                       RecordPlayButtons::Captions{101, 102, 152});
-    recording->setGeometry(QRect(808, 272, 200, 50), QRect(916, 328, 92, 22));
+    recording->setGeometry(QRect(808, 272, 200, 32), QRect(916, 310, 92, 22));
 
     ObszarPomocnicze = AddPaintArea(QStringLiteral("ObszarPomocnicze"), AuxiliaryArea,
                                     ExerciseFrameOptions::RightClick::DictionaryLookup);
@@ -107,7 +106,8 @@ TfrmUkladanka::TfrmUkladanka(ExerciseServices& services, QWidget* parent)
     lblTlumaczenie->setLabelFont(SkinFont(QStringLiteral("Verdana"), 12));
     lblTlumaczenie->setFontColor(QColor(0x33, 0x33, 0x33));
     lblTlumaczenie->setWordWrap(true);
-    lblTlumaczenie->setTransparent(true);
+    lblTlumaczenie->setColor(QColor(250, 246, 232));
+    lblTlumaczenie->setTransparent(false);
     lblTlumaczenie->setGeometry(QRect(PanelAt + QPoint(10, 31), QSize(398, 84)));
 
     ApplySkin(this, ctx().skin);
@@ -319,7 +319,11 @@ QList<QRect> TfrmUkladanka::binRects() const
 
 void TfrmUkladanka::paintBin(QPainter& p)
 {
+    p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(190, 180, 160));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawRoundedRect(QRectF(ObszarKosz->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.setFont(binFont());
     const QList<QRect> rects = binRects();
     for (int i = 0; i < rects.size(); ++i) {

@@ -83,18 +83,38 @@ const QList<Contraction>& ContractionTable()
 
 } // namespace
 
-QString ExpandContractions(const QString& text, bool letterCase)
+namespace {
+
+// The table as it is matched: upper-cased when letter case does not count,
+// short forms equal to their long form left out, rows left without one dropped.
+QList<Contraction> FoldedTable(bool letterCase)
 {
-    QString out = text;
+    QList<Contraction> out;
     for (const Contraction& row : ContractionTable()) {
-        const QString longForm = letterCase ? row.longForm : row.longForm.toUpper();
-        QStringList shorts;
+        Contraction r{letterCase ? row.longForm : row.longForm.toUpper(), {}};
         for (const QString& s : row.shortForms) {
             const QString form = letterCase ? s : s.toUpper();
-            if (form != longForm)
-                shorts.append(form);
+            if (form != r.longForm)
+                r.shortForms.append(form);
         }
-        if (shorts.isEmpty())
+        if (!r.shortForms.isEmpty())
+            out.append(r);
+    }
+    return out;
+}
+
+} // namespace
+
+QString ExpandContractions(const QString& text, bool letterCase)
+{
+    static const QList<Contraction> kept = FoldedTable(true);
+    static const QList<Contraction> folded = FoldedTable(false);
+    QString out = text;
+    for (const Contraction& row : letterCase ? kept : folded) {
+        bool any = false;
+        for (const QString& s : row.shortForms)
+            any = any || out.contains(s);
+        if (!any)
             continue;
         // One pass: the text is copied left to right, each short form found
         // at the current place replaced, and the scan goes on after it.
@@ -103,9 +123,9 @@ QString ExpandContractions(const QString& text, bool letterCase)
         int i = 0;
         while (i < out.size()) {
             bool replaced = false;
-            for (const QString& s : shorts) {
+            for (const QString& s : row.shortForms) {
                 if (QStringView(out).mid(i).startsWith(s)) {
-                    next += longForm;
+                    next += row.longForm;
                     i += int(s.size());
                     replaced = true;
                     break;

@@ -9,6 +9,7 @@
 #include "TAALabel.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
+#include "TLumZeszytStatystyki.h"
 #include "TfrmMediaR.h"
 #include "TALScrollBar.h"
 #include "TfrmNawigacja.h"
@@ -43,15 +44,6 @@ QFont areaFont(SentenceMode mode)
     return SkinFont(QStringLiteral("Verdana"), mode == SentenceMode::Arrange ? 11 : 12, true);
 }
 
-TLumResButton* makeButton(QWidget* parent, const char* name, const QRect& r, const QString& caption)
-{
-    auto* b = new TLumResButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    b->setCaption(caption);
-    return b;
-}
-
 } // namespace
 
 TfrmZdania::TfrmZdania(ExerciseServices& services, SentenceMode mode, QWidget* parent)
@@ -60,9 +52,12 @@ TfrmZdania::TfrmZdania(ExerciseServices& services, SentenceMode mode, QWidget* p
     m_run.Load({}, mode);
     Polecenie->setGeometry(282, 130, 447, 50);
     Polecenie->setWordWrap(true);
-    btnMedia2->setGeometry(204, 130, 63, 50);
-    btnMedia->setGeometry(808, 203, 200, 50);
+    btnMedia2->setGeometry(214, 132, 45, 45);
+    StyleSentenceButton(btnMedia, QRect(808, 203, 200, 32));
     btnMedia->setCaption(ctx().UiText(42));
+    nav().SetButtonGlyph(btnMedia, QStringLiteral("IMG_Glosnik"), 1);
+    if (Statystyki)
+        Statystyki->move(0, 130);
     btnMedia->show();
     btnMedia2->show();
     for (TLumResButton* b : {btnMedia, btnMedia2})
@@ -71,20 +66,19 @@ TfrmZdania::TfrmZdania(ExerciseServices& services, SentenceMode mode, QWidget* p
     Obszar->setGeometry(282, 204, 447, translation ? 122 : mode == SentenceMode::Dictation ? 92 : 92);
     Obszar->setMouseTracking(true);
     ScrollBar->hide();
-    btnSpr->setGeometry(362, translation ? 332 : 302, 274, 50);
+    StyleSentenceButton(btnSpr, QRect(362, translation ? 332 : 302, 274, 32));
 
     if (translation) {
-        btn_Umiem = makeButton(this, "btn_Umiem", QRect(282, 388, 221, 50), ctx().UiText(49));
+        btn_Umiem = MakeSentenceButton(this, "btn_Umiem", QRect(282, 388, 221, 32), ctx().UiText(49));
         btn_Umiem->setTag(1);
-        btn_NieUmiem = makeButton(this, "btn_NieUmiem", QRect(508, 388, 221, 50), ctx().UiText(50));
+        btn_NieUmiem = MakeSentenceButton(this, "btn_NieUmiem", QRect(508, 388, 221, 32), ctx().UiText(50));
         btn_NieUmiem->setTag(0);
         for (TLumResButton* b : {btn_Umiem, btn_NieUmiem}) {
             b->hide();
             connect(b, &TLumResButton::clicked, this, [this, b] { answerKnown(b->Tag() == 1); });
         }
     } else {
-        btnTlumaczenie = makeButton(this, "btnTlumaczenie", QRect(282, 543, 153, 22), ctx().UiText(82));
-        btnTlumaczenie->setRozmiar(TRozmiar::roz32);
+        btnTlumaczenie = MakeSentenceButton(this, "btnTlumaczenie", QRect(282, 530, 153, 32), ctx().UiText(82));
         btnTlumaczenie->hide();
         lblTlumaczenie = new TAALabel(this);
         lblTlumaczenie->setObjectName(QStringLiteral("lblTlumaczenie"));

@@ -78,10 +78,10 @@ TfrmZdaniaDD::TfrmZdaniaDD(ExerciseServices& services, QWidget* parent)
     Polecenie->setFontColor(QColor(227, 57, 107));
     Polecenie->setWordWrap(true);
     btnMedia2->setGeometry(16, 149, 63, 50);
-    btnMedia->setGeometry(808, 104, 200, 50);
-    btnPodrecznik->setGeometry(808, 160, 200, 50);
-    btnPopraw->setGeometry(808, 216, 200, 50);
-    btnSpr->setGeometry(808, 272, 200, 50);
+    StyleSentenceButton(btnMedia, QRect(808, 104, 200, 32));
+    StyleSentenceButton(btnPodrecznik, QRect(808, 160, 200, 32));
+    StyleSentenceButton(btnPopraw, QRect(808, 216, 200, 32));
+    StyleSentenceButton(btnSpr, QRect(808, 272, 200, 32));
     for (TLumResButton* b : {btnMedia, btnMedia2})
         connect(b, &TLumResButton::clicked, this, [this] {
             const QString media = m_run.content().media;

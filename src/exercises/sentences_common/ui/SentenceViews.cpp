@@ -1,5 +1,7 @@
 #include "SentenceViews.h"
 
+#include "SmoothText.h"
+#include "TLumResButton.h"
 #include "TPozycjeSlowek.h"
 #include "TileLine.h"
 
@@ -7,6 +9,24 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+TLumResButton* MakeSentenceButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption)
+{
+    auto* b = new TLumResButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setCaption(caption);
+    StyleSentenceButton(b, geometry);
+    return b;
+}
+
+void StyleSentenceButton(TLumResButton* button, const QRect& geometry)
+{
+    button->setRozmiar(TRozmiar::roz32);
+    button->setShowCaption(true);
+    button->setFont(SkinFont(QStringLiteral("Trebuchet MS"), 10, true));
+    button->setFontColor(Qt::white);
+    button->setGeometry(QRect(geometry.topLeft(), QSize(geometry.width(), 32)));
+}
 
 void PaintWordTile(QPainter& p, const QRect& r, const QString& text, bool hovered, bool dragged)
 {

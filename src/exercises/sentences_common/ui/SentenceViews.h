@@ -6,10 +6,18 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
+class TLumResButton;
 class TPozycjeSlowek;
 
 // Painting what the sentence windows share: word tiles, the insertion mark of
 // a drag and plain text wrapped at a right edge.
+
+// A captioned button of the sentence windows, styled as the frame's own
+// (32 pixels high, white bold caption); `geometry` gives its place and width.
+TLumResButton* MakeSentenceButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
+// Restyles a frame button the same way (btnSpr, btnMedia with its caption...).
+void StyleSentenceButton(TLumResButton* button, const QRect& geometry);
 
 // A word tile: a rounded block with the word in it (white text; silver while
 // it is dragged; a lighter block while hovered).

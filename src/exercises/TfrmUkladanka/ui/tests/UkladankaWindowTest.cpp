@@ -1,4 +1,5 @@
 #include "ExerciseWindowTest.h"
+#include "Snapshot.h"
 #include "RecordPlayButtons.h"
 #include "TAALabel.h"
 #include "TElement.h"
@@ -137,7 +138,11 @@ TEST_F(Ukladanka, DragIntoOrderBinTheDistractorCheckEachSentenceAndStoreTheResul
         dragTile(w, 0, w->tileRect(1).center());
         EXPECT_EQ(w->run().line().words(), before);
 
+        if (withBin)
+            SnapshotWindow(w, "ukladanka-before");
         click(w, "btnSpr");
+        if (withBin)
+            SnapshotWindow(w, "ukladanka-after");
         EXPECT_EQ(w->run().answerOk(), withBin);
         if (n == 0) {
             EXPECT_EQ(w->btnSpr->Caption(), "Dalej");

@@ -1,4 +1,5 @@
 #include "ExerciseWindowTest.h"
+#include "Snapshot.h"
 #include "TAALabel.h"
 #include "TElement.h"
 #include "TLumProgress.h"
@@ -87,15 +88,21 @@ TEST_F(Zdania, ArrangingByMouseEachSentenceOnceAndTheResultIsStored)
         if (n == 1)
             order.swapItemsAt(0, order.size() - 1); // one wrong answer
         arrange(w, order);
-        if (n != 1)
+        if (n != 1) {
             EXPECT_EQ(w->run().line().words(), w->run().target());
+        }
+        if (n == 1)
+            SnapshotWindow(w, "zdania-ukl-before");
         click(w, "btnSpr");
+
         if (n < 2) {
             EXPECT_EQ(w->btnSpr->Caption(), "Dalej");
             EXPECT_TRUE(w->btnTlumaczenie->isVisible());
             EXPECT_TRUE(nav->ResultPending());
             click(w, "btnTlumaczenie");
             EXPECT_TRUE(w->lblTlumaczenie->isVisible());
+            if (n == 1)
+                SnapshotWindow(w, "zdania-ukl-after");
             click(w, "btnSpr");
         }
     }
@@ -120,8 +127,12 @@ TEST_F(Zdania, DictationWithTheLearnersSettingsAndLeavingMidRunStoresTheOverall)
     const QString typed = sentence == u"I'm at home." ? "i am at home" : sentence == u"Hello, world!" ? "hello world"
                                                                                                       : "THE CAT AND THE DOG";
     w->Edit->setFocus();
-    type(w->Edit, typed);
+    type(w->Edit, typed + QStringLiteral(" x"));
+    SnapshotWindow(w, "zdania-dyk-before");
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(w->Edit, Qt::Key_Backspace);
     QTest::keyClick(w->Edit, Qt::Key_Return);
+    SnapshotWindow(w, "zdania-dyk-after");
     EXPECT_TRUE(w->run().lastRight());
     EXPECT_EQ(w->run().state(), ZdaniaRun::State::Checked);
     EXPECT_TRUE(w->Obszar->isVisible());
@@ -139,7 +150,9 @@ TEST_F(Zdania, TranslationKeysActOnlyOnceTheTextIsShown)
     EXPECT_EQ(w->Polecenie->Caption(), ""); // the file has no instruction for this mode
     QTest::keyClick(w, Qt::Key_1);
     EXPECT_EQ(w->run().tally().done(), 0);
+    SnapshotWindow(w, "zdania-tlu-before");
     QTest::keyClick(w, Qt::Key_Return); // shows the text
+    SnapshotWindow(w, "zdania-tlu-after");
     EXPECT_EQ(w->run().state(), ZdaniaRun::State::Shown);
     EXPECT_TRUE(w->btn_Umiem->isVisible());
     EXPECT_FALSE(w->btnSpr->isVisible());

@@ -1,4 +1,5 @@
 #include "ExerciseWindowTest.h"
+#include "Snapshot.h"
 #include "TElement.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
@@ -108,7 +109,9 @@ TEST_F(ZdaniaDD, DragTilesCheckShowTheAnswersAndStoreTheResult)
     dragTileToGap(w, 2, 0);
     EXPECT_EQ(w->run().board().slot(0).tile, 2);
 
+    SnapshotWindow(w, "zdaniadd-before");
     click(w, "btnSpr");
+    SnapshotWindow(w, "zdaniadd-after");
     EXPECT_TRUE(w->Panel_Wynik->isVisible());
     EXPECT_EQ(w->Panel_Wynik->Wynik(), 50); // "are" left in the grid counts wrong
     EXPECT_TRUE(w->btnPopraw->isVisible());
@@ -118,6 +121,7 @@ TEST_F(ZdaniaDD, DragTilesCheckShowTheAnswersAndStoreTheResult)
     EXPECT_EQ(w->run().board().slot(3).tile, -1);
 
     click(w, "btnPopraw");
+    SnapshotWindow(w, "zdaniadd-corrections");
     EXPECT_FALSE(w->btnPopraw->isVisible());
     EXPECT_FALSE(w->Panel_Wynik->isVisible());
     for (int g = 0; g < 4; ++g)
