@@ -2,6 +2,7 @@
 #include "ExerciseText.h"
 #include "FrameTestKind.h"
 #include "PictureBox.h"
+#include "RecordPlayButtons.h"
 #include "RecordingMarks.h"
 #include "TAALabel.h"
 #include "TALScrollBar.h"
@@ -253,6 +254,186 @@ TEST_F(ExerciseFrame, CheckRecordsTryAgainStartsAFreshRunThatLeavingDoesNotRecor
     EXPECT_EQ(FrameTestKind::alive, 1);    // the old window went, the sibling's came
     ASSERT_NE(shownKind(), nullptr);
     EXPECT_EQ(nav->NavState().currentNode(), nodeOf(*nav, "dial_01.xml", 26));
+}
+
+TEST_F(ExerciseFrame, CorrectionsAreOfferedBelowAHundredAndNeverLoseTheRecordedResult)
+{
+    FrameTestKind::nextOptions.corrections = true;
+    FrameTestKind* w = open(14);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->btnPopraw->isVisible());
+    w->score = 60;
+    click(w, "btnSpr");
+    EXPECT_TRUE(w->btnPopraw->isVisible());
+    EXPECT_EQ(w->btnPopraw->Caption(), "Popraw");
+    click(w, "btnPopraw");
+    EXPECT_EQ(FrameTestKind::corrections, 1);
+    EXPECT_FALSE(w->btnPopraw->isVisible());
+    EXPECT_EQ(w->checkFlow().state(), CheckFlow::State::Correcting);
+    // A kind that hides the result for its corrections: a sibling switch
+    // afterwards must not overwrite the recorded 60 with 0.
+    w->Panel_Wynik->hide();
+    click(w, "btn_nawigacja_3");
+    settle();
+    EXPECT_EQ(nodeOf(*nav, "dial_01.xml", 14)->Progress, 60);
+    EXPECT_TRUE(statText().contains("<dane id=\"14\"><data>10-03-2024</data><postep>60</postep>"));
+
+    // A full score offers nothing to correct.
+    FrameTestKind* next = shownKind();
+    ASSERT_NE(next, nullptr);
+    next->score = 100;
+    click(next, "btnSpr");
+    EXPECT_FALSE(next->btnPopraw->isVisible());
+}
+
+TEST_F(ExerciseFrame, ItemByItemRecordsTheRunningOverallWhenTheLearnerLeaves)
+{
+    FrameTestKind::nextOptions.checkMode = CheckMode::ItemByItem;
+    FrameTestKind* w = open(14);
+    ASSERT_NE(w, nullptr);
+    w->itemSteps = {ItemCheck{false, 0, 50}, ItemCheck{false, 0, 0, false}, ItemCheck{true, 67, 67}};
+    click(w, "btnSpr");
+    EXPECT_FALSE(w->Panel_Wynik->isVisible());
+    EXPECT_TRUE(nav->ResultPending());
+    EXPECT_EQ(w->btnSpr->Tag(), 0);
+    EXPECT_EQ(w->checkFlow().runningOverall(), 50);
+    click(w, "btnSpr"); // nothing to check: nothing changes
+    EXPECT_EQ(w->checkFlow().runningOverall(), 50);
+    EXPECT_FALSE(w->checkFlow().finished());
+
+    // Leaving now stores the overall so far, not 0.
+    click(w, "btn_nawigacja_3");
+    settle();
+    EXPECT_EQ(nodeOf(*nav, "dial_01.xml", 14)->Progress, 50);
+
+    // A run taken to its end shows and records its result; without the
+    // again button the button goes.
+    FrameTestKind::nextOptions.againButton = false;
+    nav->OpenNode(nodeOf(*nav, "dial_01.xml", 14));
+    FrameTestKind* again = shownKind();
+    ASSERT_NE(again, nullptr);
+    again->itemSteps = {ItemCheck{false, 0, 100}, ItemCheck{true, 67, 67}};
+    click(again, "btnSpr");
+    click(again, "btnSpr");
+    EXPECT_TRUE(again->Panel_Wynik->isVisible());
+    EXPECT_EQ(again->Panel_Wynik->Wynik(), 67);
+    EXPECT_FALSE(again->btnSpr->isVisible());
+    EXPECT_EQ(nodeOf(*nav, "dial_01.xml", 14)->Progress, 67);
+}
+
+TEST_F(ExerciseFrame, ReusedWindowLoadsTheNextExerciseAndHidesOnClose)
+{
+    ExerciseOpener opener = ReusedOpenerFor<FrameTestKind>(*services);
+    ExerciseOpenRequest r;
+    r.kind = 14;
+    r.fileName = QStringLiteral("dial_01.xml");
+    r.fullPath = appDir + QStringLiteral("/Dane/dial_01.xml");
+    auto* first = qobject_cast<FrameTestKind*>(opener(r));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    first->close();
+    settle();
+    EXPECT_EQ(FrameTestKind::alive, 1); // hidden, not freed
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(FrameTestKind::releases, 1);
+
+    auto* second = qobject_cast<FrameTestKind*>(opener(r));
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(FrameTestKind::loads, 2);
+    EXPECT_FALSE(second->Panel_Wynik->isVisible());
+
+    // A file that cannot be read: the message, and the window stays hidden.
+    testsupport::writeAll(appDir + "/Dane/broken.xml", "<cwiczenie><config>");
+    r.fullPath = appDir + QStringLiteral("/Dane/broken.xml");
+    EXPECT_EQ(opener(r), nullptr);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(FrameTestKind::alive, 1);
+    delete first;
+}
+
+TEST_F(ExerciseFrame, MorePaintAreasAndAnOverlayPicture)
+{
+    FrameTestKind* w = open(14);
+    ASSERT_NE(w, nullptr);
+    ExercisePaintBox* words = w->AddPaintArea(QStringLiteral("ObszarPomocnicze"), QRect(100, 600, 300, 40),
+                                              ExerciseFrameOptions::RightClick::DictionaryLookup);
+    int painted = 0;
+    words->onPaint = [&](QPainter&) {
+        ++painted;
+        words->words().Clear();
+        words->words().Add(QStringLiteral("dogs"), QRect(0, 0, 80, 30));
+    };
+    int presses = 0;
+    words->onMousePress = [&](QMouseEvent*) { ++presses; };
+    words->grab();
+    EXPECT_EQ(painted, 1);
+    pressOn(words, Qt::RightButton, QPoint(10, 10));
+    EXPECT_TRUE(dictionary->isVisible());
+    EXPECT_EQ(dictionary->edtSzukaj->text(), "dog");
+    EXPECT_EQ(presses, 0);
+    pressOn(words, Qt::LeftButton, QPoint(10, 10));
+    EXPECT_EQ(presses, 1);
+
+    // The notebook picture over the folder background, part of what lies
+    // behind a control placed on it.
+    savePicture("Gfx/bg_zeszyt.png", {100, 80}, Qt::green);
+    PictureBox* page = w->SetOverlayPicture(QStringLiteral("IMG_Zeszyt"), QStringLiteral("\\Gfx\\bg_zeszyt.png"),
+                                            QPoint(10, 103));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry(), QRect(10, 103, 100, 80));
+    EXPECT_EQ(w->BackgroundPart(QRect(20, 110, 4, 4)).pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_NE(w->BackgroundPart(QRect(300, 400, 4, 4)).pixelColor(1, 1), QColor(Qt::green));
+    PictureBox* missing = w->SetOverlayPicture(QStringLiteral("IMG_Brak"), QStringLiteral("\\Gfx\\brak.png"), {});
+    EXPECT_FALSE(missing->isVisible());
+}
+
+TEST_F(ExerciseFrame, RecordButtonRecordsWhileHeldPastTheArmingAndKeepsTheRecordingOnAShortPress)
+{
+    FrameTestKind* w = open(14);
+    ASSERT_NE(w, nullptr);
+    QDir().mkpath(appDir + "/Users/1_Media_temp");
+    auto* pair = new RecordPlayButtons(w, ctx, player, *nav, QStringLiteral("slowkaRec.wav"));
+    pair->setGeometry(QRect(808, 272, 200, 50), QRect(808, 330, 200, 50));
+    pair->btnRec->show();
+    EXPECT_FALSE(pair->btnPlayRecorded->isVisible());
+    EXPECT_EQ(pair->btnRec->Caption(), ctx.UiText(101));
+
+    // Held past 750 ms: recorded while held, then playable.
+    QTest::mousePress(pair->btnRec, Qt::LeftButton, {}, QPoint(10, 10));
+    clock.advance(700);
+    EXPECT_FALSE(pair->recording());
+    clock.advance(100);
+    EXPECT_TRUE(pair->recording());
+    EXPECT_EQ(pair->btnRec->Caption(), ctx.UiText(102));
+    clock.advance(1000);
+    QTest::mouseRelease(pair->btnRec, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(pair->recording());
+    EXPECT_TRUE(pair->hasRecording()) << pair->path().toStdString();
+    EXPECT_TRUE(pair->path().endsWith("/Users/1_Media_temp/usr_slowkaRec.wav")) << pair->path().toStdString();
+    EXPECT_TRUE(pair->btnPlayRecorded->isVisible());
+    EXPECT_EQ(pair->btnRec->Caption(), ctx.UiText(101));
+    const qint64 size = QFileInfo(pair->path()).size();
+
+    // A short press: the notice, and the recording stays.
+    messages.shown.clear();
+    QTest::mousePress(pair->btnRec, Qt::LeftButton, {}, QPoint(10, 10));
+    clock.advance(300);
+    QTest::mouseRelease(pair->btnRec, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, ctx.UiText(130));
+    EXPECT_EQ(QFileInfo(pair->path()).size(), size);
+
+    // Closing under the learner's finger: stopped and saved, no notice.
+    messages.shown.clear();
+    QTest::mousePress(pair->btnRec, Qt::LeftButton, {}, QPoint(10, 10));
+    clock.advance(800);
+    ASSERT_TRUE(pair->recording());
+    pair->stop();
+    EXPECT_FALSE(pair->recording());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(pair->hasRecording());
 }
 
 TEST_F(ExerciseFrame, AnExerciseWithoutAScoreShowsItsNoticeAndRecordsNothing)

@@ -16,10 +16,11 @@ int FrameTestKind::runs = 0;
 int FrameTestKind::alive = 0;
 int FrameTestKind::areaPresses = 0;
 int FrameTestKind::checkPresses = 0;
+int FrameTestKind::corrections = 0;
 
 void FrameTestKind::resetCounters()
 {
-    loads = releases = runs = areaPresses = checkPresses = 0;
+    loads = releases = runs = areaPresses = checkPresses = corrections = 0;
 }
 
 FrameTestKind::FrameTestKind(ExerciseServices& services) : TfrmCwiczenie(services, nextOptions)

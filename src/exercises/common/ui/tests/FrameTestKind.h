@@ -17,12 +17,14 @@ public:
     // The options the next window is made with.
     static ExerciseFrameOptions nextOptions;
     static void resetCounters();
-    static int loads, releases, runs, alive, areaPresses, checkPresses;
+    static int loads, releases, runs, alive, areaPresses, checkPresses, corrections;
 
     int score = 50;
     QString noScore; // the notice of an exercise without a score
     QStringList painted; // the words, as read
     int lineHeight = 30;
+    // Item by item: what each press of btnSpr reports, in turn.
+    QList<ItemCheck> itemSteps;
 
     // The frame's helpers, reachable from the tests.
     using TfrmCwiczenie::PlayMedia;
@@ -30,6 +32,9 @@ public:
     using TfrmCwiczenie::PrintedPage;
     using TfrmCwiczenie::scrollOffset;
     using TfrmCwiczenie::SetStatistics;
+    using TfrmCwiczenie::AddPaintArea;
+    using TfrmCwiczenie::SetOverlayPicture;
+    using TfrmCwiczenie::BackgroundPart;
     // The rectangle word `i` was painted in (area coordinates, scrolled).
     QRect wordRect(int i) const;
 
@@ -44,4 +49,6 @@ protected:
     int PaintArea(QPainter& p) override;
     QString PrintBody() const override;
     void AreaMousePress(QMouseEvent*) override { ++areaPresses; }
+    ItemCheck CheckItem() override { return itemSteps.isEmpty() ? ItemCheck{true, score, score} : itemSteps.takeFirst(); }
+    void ShowCorrections() override { ++corrections; }
 };
