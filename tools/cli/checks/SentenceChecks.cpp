@@ -11,6 +11,23 @@
 #include "ZdaniaBody.h"
 #include "ZdaniaDDRun.h"
 
+namespace {
+
+// A body the binding cannot read, one without sentences, a sentence without words.
+template <class Sentences>
+void reportSentences(BodyFiles& f, const Status& load, const Sentences& sentences)
+{
+    if (!load.ok())
+        f.problem(load.failure().text);
+    else if (sentences.isEmpty())
+        f.problem(QStringLiteral("no sentences (zdanie)"));
+    for (int i = 0; i < sentences.size(); ++i)
+        if (SplitSentenceWords(sentences.at(i).tresc).isEmpty())
+            f.problem(QStringLiteral("sentence %1 has no words").arg(i + 1));
+}
+
+} // namespace
+
 // Sentence puzzle: each sentence's recording in Media\Zdania, as named.
 // The body is read with the window's binding: a file it cannot read, one
 // without sentences and a sentence without words are reported.
@@ -19,13 +36,7 @@ void CheckSentencePuzzleFiles(const BodyCheckContext& ctx, QStringList& problems
     BodyFiles f(ctx, problems);
     UkladankaContent c;
     const Status load = GuardedExerciseLoad(ctx.fileName, [&] { c = ReadUkladanka(ctx.document, 1, 0); });
-    if (!load.ok())
-        f.problem(load.failure().text);
-    else if (c.sentences.isEmpty())
-        f.problem(QStringLiteral("no sentences (zdanie)"));
-    for (int i = 0; i < c.sentences.size(); ++i)
-        if (SplitSentenceWords(c.sentences.at(i).tresc).isEmpty())
-            f.problem(QStringLiteral("sentence %1 has no words").arg(i + 1));
+    reportSentences(f, load, c.sentences);
     f.handbookPage(ChildText(f.body(), "html"));
     f.sentenceRecordings();
 }
@@ -62,13 +73,7 @@ void CheckSentenceFileFiles(const BodyCheckContext& ctx, QStringList& problems)
     const Status load = GuardedExerciseLoad(ctx.fileName, [&] {
         c = ReadZdania(ctx.document, SentenceMode::Arrange, 1, 0);
     });
-    if (!load.ok())
-        f.problem(load.failure().text);
-    else if (c.sentences.isEmpty())
-        f.problem(QStringLiteral("no sentences (zdanie)"));
-    for (int i = 0; i < c.sentences.size(); ++i)
-        if (SplitSentenceWords(c.sentences.at(i).tresc).isEmpty())
-            f.problem(QStringLiteral("sentence %1 has no words").arg(i + 1));
+    reportSentences(f, load, c.sentences);
     int n = 0;
     for (pugi::xml_node z : f.body().children("zdanie")) {
         ++n;

@@ -1,5 +1,5 @@
 #include "ExerciseWindowTest.h"
-#include "Snapshot.h"
+#include "SentenceWindowTesting.h"
 #include "RecordPlayButtons.h"
 #include "TAALabel.h"
 #include "TElement.h"
@@ -32,11 +32,7 @@ protected:
         addInterfaceTexts({{3, "Jeszcze raz"}, {8, "Dalej"}, {41, "Sprawdź"}, {46, "Twój wynik:"},
                            {101, "Nagraj"}, {102, "Nagrywanie..."}, {130, "Przytrzymaj przycisk nagrywania."},
                            {150, "Tłumaczenie"}, {151, "Kosz"}, {152, "Odtwórz"}, {155, "Zdania:"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>9</typ_cw><plik>pc_a.xml");
-        pc.replace("<typ_cw>31</typ_cw><plik>pc_b.xml", "<typ_cw>9</typ_cw><plik>pc_b.xml");
-        testsupport::writeAll(package, pc.toUtf8());
+        UsePackageAs(appDir, 9);
         testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml", file("3",
             "<zdanie id=\"1\" sampel=\"z1.mp3\"><tresc>The cat sleeps.</tresc><pomocnicze>kot śpi</pomocnicze>"
             "<kosz>dog</kosz><tlumaczenie id=\"0\">Kot śpi.</tlumaczenie></zdanie>"
@@ -46,11 +42,7 @@ protected:
         QDir().mkpath(appDir + "/cd/Media/Zdania");
         testsupport::writeAll(appDir + "/cd/Media/Zdania/z1.mp3", "x");
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        toc = ShowContents(ctx, *nav);
         registerKind<TfrmUkladanka>(QStringLiteral("TfrmUkladanka"));
     }
 
@@ -71,12 +63,7 @@ protected:
 
     TfrmUkladanka* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        OpenPackage(*toc);
         return shownWindow<TfrmUkladanka>();
     }
 

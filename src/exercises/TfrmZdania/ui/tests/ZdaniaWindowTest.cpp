@@ -1,5 +1,5 @@
 #include "ExerciseWindowTest.h"
-#include "Snapshot.h"
+#include "SentenceWindowTesting.h"
 #include "TAALabel.h"
 #include "TElement.h"
 #include "TLumProgress.h"

@@ -1,5 +1,5 @@
 #include "ExerciseWindowTest.h"
-#include "Snapshot.h"
+#include "SentenceWindowTesting.h"
 #include "TElement.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
@@ -25,22 +25,14 @@ protected:
         ExerciseWindowTest::SetUp();
         addInterfaceTexts({{1, "Twoja odpowiedź:"}, {3, "Jeszcze raz"}, {41, "Sprawdź"}, {46, "Twój wynik:"},
                            {51, "Popraw"}});
-        const QString package = appDir + "/Dane/pc_01.xml";
-        QString pc = QString::fromUtf8(testsupport::readAll(package));
-        pc.replace("<typ_cw>3</typ_cw><plik>pc_a.xml", "<typ_cw>5</typ_cw><plik>pc_a.xml");
-        pc.replace("<typ_cw>31</typ_cw><plik>pc_b.xml", "<typ_cw>5</typ_cw><plik>pc_b.xml");
-        testsupport::writeAll(package, pc.toUtf8());
+        UsePackageAs(appDir, 5);
         testsupport::writeAll(appDir + "/Dane/Paczki/pc_a.xml", file(
             "<zdanie id=\"1\">He &lt;is&gt; here.</zdanie><zdanie id=\"2\">They &lt;are&gt; at home.</zdanie>"
             "<zdanie id=\"3\">She &lt;is&gt; my sister.</zdanie><zdanie id=\"4\">I &lt;have got&gt; a dog.</zdanie>"));
         testsupport::writeAll(appDir + "/Dane/Paczki/pc_b.xml", file(
             "<zdanie id=\"1\">We &lt;were&gt; late.</zdanie><zdanie id=\"2\">No gap.</zdanie>"));
         startCourse();
-        toc = std::make_unique<TfrmWyborCwiczenia>(ctx, *nav);
-        nav->AddNavigationBar(toc.get(), 30);
-        toc->SetLearningMode();
-        toc->FillFromRoot();
-        toc->show();
+        toc = ShowContents(ctx, *nav);
         opener = ReusedOpenerFor<TfrmZdaniaDD>(*services);
         nav->RegisterOpener(QStringLiteral("TfrmZdaniaDD"), opener);
     }
@@ -62,12 +54,7 @@ protected:
 
     TfrmZdaniaDD* openFromToc()
     {
-        toc->ExpandAll();
-        for (int r = 0; r < toc->RowCount(); ++r)
-            if (toc->NodeAtRow(r)->FileName == u"pc_01.xml") {
-                QTest::mouseClick(toc->DrzewoLista->viewport(), Qt::LeftButton, {}, QPoint(100, r * 24 + 12));
-                break;
-            }
+        OpenPackage(*toc);
         return shownWindow<TfrmZdaniaDD>();
     }
 
