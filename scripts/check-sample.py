@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tools", "samplegen"))
 import course  # noqa: E402
+import pronounce  # noqa: E402
 
 # Interface texts named by the windows of the player.
 UI_TEXTS = [1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 27, 28, 29, 30, 31, 32,
@@ -336,6 +337,14 @@ def check_trainer(app, rep, stats):
         return
     if not any(l.startswith("P__GV_GBGE_ ") for l in tmp0):
         rep.bad(app, "tmp0.dct has no entry for the garbage word")
+    # Any phrase an author adds must be recognizable: slownik.dct holds the
+    # acoustic model's whole dictionary, not only the words of the lessons.
+    if os.path.isfile(pronounce.CMUDICT):
+        model_words = set(pronounce.load_cmudict())
+        if not model_words <= slownik:
+            rep.bad(app, "slownik.dct lacks %d of the %d words of %s"
+                    % (len(model_words - slownik), len(model_words), pronounce.CMUDICT))
+    stats["pronunciations"] = len(slownik)
     if len(entries) < 20:
         rep.bad(lessons, "only %d lessons" % len(entries))
     if not os.path.isfile(os.path.join(lessons, "Statystyka.xml_")):
@@ -420,7 +429,7 @@ def check_installation(out, inst, mode, rep, stats):
 def new_stats():
     return {"kinds": collections.Counter(), "containers": collections.Counter(), "levels": collections.Counter(),
             "package items": collections.Counter(), "groups": {}, "lessons": 0, "phrases": 0,
-            "handbook pages": 0, "handbook sounds": 0, "dictionary entries": 0}
+            "handbook pages": 0, "handbook sounds": 0, "dictionary entries": 0, "pronunciations": 0}
 
 
 def summary(stats):
@@ -429,8 +438,9 @@ def summary(stats):
           % ", ".join("%d: %d" % kv for kv in sorted(stats["kinds"].items())))
     print("containers (mode, variant): %s" % ", ".join("%s: %d" % kv for kv in sorted(stats["containers"].items())))
     print("levels: %s" % ", ".join("%d: %d" % kv for kv in sorted(stats["levels"].items())))
-    print("lessons: %d (%d phrases); handbook: %d pages, %d sound links; dictionary: %d entries"
-          % (stats["lessons"] // 2, stats["phrases"] // 2, stats["handbook pages"] // 2,
+    print("lessons: %d (%d phrases, %d words with a pronunciation); handbook: %d pages, %d sound links; "
+          "dictionary: %d entries"
+          % (stats["lessons"] // 2, stats["phrases"] // 2, stats["pronunciations"], stats["handbook pages"] // 2,
              stats["handbook sounds"] // 2, stats["dictionary entries"]))
 
 

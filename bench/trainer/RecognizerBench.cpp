@@ -1,6 +1,8 @@
 // Speed and memory of the pocketsphinx recognizer on a lesson phrase spoken by
-// espeak-ng: preparing a phrase (task files and grammar), decoding a recorded
-// utterance (both passes) and a whole attempt as the trainer makes it. The
+// espeak-ng: preparing a phrase (task files and grammar) with the model's whole
+// pronunciation dictionary as slownik.dct, decoding a recorded utterance (both
+// passes) and a whole attempt as the trainer makes it. Preparing is also
+// printed as a ratio to reading that slownik.dct once (BM_ReadSlownik). The
 // real-time factor (RTF) is processor time ÷ length of the sound; RTF_wall is
 // the same with the time on the wall, which other programs on a busy machine
 // inflate. The floor is the part of an attempt that is not recognition
@@ -11,6 +13,7 @@
 #include "PocketSphinxRecognizer.h"
 #include "RecognitionTask.h"
 #include "SafeSave.h"
+#include "SlownikBuilder.h"
 #include "SpokenPhrases.h"
 #include "UtteranceRecorder.h"
 
@@ -22,7 +25,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -47,13 +52,18 @@ struct Setup {
     std::unique_ptr<PocketSphinxRecognizer> recognizer;
     std::vector<int16_t> utterance; // 16 kHz, as recorded
     double engineMiB = 0.0;
+    size_t slownikEntries = 0;
     bool ok = false;
 
     Setup()
     {
         dir = tmp.path();
-        for (const char* f : {"slownik.dct", "tmp0.dct"})
-            QFile::copy(QStringLiteral(FIXTURES_DIR "/sphinx/") + f, QDir(dir).filePath(f));
+        QFile::copy(QStringLiteral(FIXTURES_DIR "/sphinx/tmp0.dct"), QDir(dir).filePath("tmp0.dct"));
+        // The whole dictionary, as the sample installations ship it.
+        const auto cmudict = ReadCmuDictionary(DefaultCmuDictionaryPath());
+        if (!cmudict.ok() || !SaveFileAtomically(QDir(dir).filePath("slownik.dct"), SlownikBytes(*cmudict)).ok())
+            return;
+        slownikEntries = cmudict->size();
         const auto phrases = spoken::LessonPhrases(QStringLiteral(FIXTURES_DIR));
         if (phrases.size() < 3 || !spoken::SynthesizerAvailable())
             return;
@@ -129,6 +139,21 @@ void BM_PreparePhrase(benchmark::State& state)
     measure(state, [&] { benchmark::DoNotOptimize(PreparePhrase(dictionary, s.phrase.words, *s.recognizer, s.dir).ok()); });
 }
 
+// The floor of preparing: reading slownik.dct once into a dictionary, as every
+// phrase did before the dictionary was shared.
+void BM_ReadSlownik(benchmark::State& state)
+{
+    Setup& s = setup();
+    if (!s.ok)
+        return state.SkipWithError("no recognizer or no espeak-ng");
+    const QString path = QDir(s.dir).filePath("slownik.dct");
+    for (auto _ : state) {
+        TDictionary d;
+        benchmark::DoNotOptimize(d.load(path).ok());
+    }
+    state.counters["entries"] = double(s.slownikEntries);
+}
+
 void BM_Decode(benchmark::State& state)
 {
     Setup& s = setup();
@@ -163,8 +188,46 @@ void BM_AttemptWithoutRecognition(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_ReadSlownik)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreparePhrase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Attempt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AttemptWithoutRecognition)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+namespace {
+
+// The usual table, then preparing a phrase as a ratio to reading slownik.dct once.
+class PrepareRatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                m_cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto prepare = m_cpu.find("BM_PreparePhrase");
+        const auto read = m_cpu.find("BM_ReadSlownik");
+        if (prepare != m_cpu.end() && read != m_cpu.end() && read->second > 0)
+            std::printf("\nPreparePhrase with the whole slownik.dct: %.3f x reading it once (CPU %.2f ms / %.2f ms)\n",
+                        prepare->second / read->second, prepare->second, read->second);
+    }
+
+private:
+    std::map<std::string, double> m_cpu;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    PrepareRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

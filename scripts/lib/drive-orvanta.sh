@@ -118,15 +118,18 @@ orv_shot() {
   import -window root "$1"
 }
 
+# Runs as the EXIT trap of scripts under "set -e": the status of a process it
+# ended (143 after SIGTERM) must not become the script's exit status, so every
+# kill and wait here is allowed to fail.
 orv_stop() {
   if [ -n "$ORV_PID" ]; then
-    kill "$ORV_PID" 2>/dev/null
-    wait "$ORV_PID" 2>/dev/null
+    kill "$ORV_PID" 2>/dev/null || true
+    wait "$ORV_PID" 2>/dev/null || true
     ORV_PID=""
   fi
   if [ -n "$ORV_XVFB_PID" ]; then
-    kill "$ORV_XVFB_PID" 2>/dev/null
-    wait "$ORV_XVFB_PID" 2>/dev/null
+    kill "$ORV_XVFB_PID" 2>/dev/null || true
+    wait "$ORV_XVFB_PID" 2>/dev/null || true
     ORV_XVFB_PID=""
   fi
   [ -n "$ORV_XVFB_LOG" ] && rm -f "$ORV_XVFB_LOG"

@@ -5,26 +5,58 @@
 #include <QDir>
 #include <QFileInfo>
 
-Expected<CliArgs> ParseCliArgs(const QStringList& raw, const QString& flags)
+namespace {
+
+QStringList wordsOf(const char* list)
 {
-    const QStringList flagList = flags.split(u' ', Qt::SkipEmptyParts);
+    return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
+}
+
+bool isOption(const QString& arg)
+{
+    return arg.startsWith(QStringLiteral("--")) && arg.size() > 2;
+}
+
+} // namespace
+
+Expected<CliArgs> ParseCliArgs(const QStringList& raw, const CliCommand& command)
+{
+    const QStringList flags = wordsOf(command.flags);
+    const QStringList options = wordsOf(command.options);
     CliArgs a;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QString& arg = raw[i];
-        if (arg.startsWith(QStringLiteral("--")) && arg.size() > 2) {
-            const QString name = arg.mid(2);
-            if (flagList.contains(name)) {
-                a.flags.insert(name);
-                continue;
-            }
-            if (i + 1 >= raw.size())
-                return Failure::error(QStringLiteral("option --%1 needs a value").arg(name));
-            a.options.insert(name, raw[++i]);
-        } else {
+        if (!isOption(arg)) {
             a.positional.append(arg);
+            continue;
+        }
+        const QString name = arg.mid(2);
+        if (flags.contains(name)) {
+            a.flags.insert(name);
+        } else if (!options.contains(name)) {
+            return Failure::error(
+                QStringLiteral("unknown option --%1 for %2").arg(name, QLatin1String(command.name)));
+        } else if (i + 1 >= raw.size()) {
+            return Failure::error(QStringLiteral("option --%1 needs a value").arg(name));
+        } else {
+            a.options.insert(name, raw[++i]);
         }
     }
     return a;
+}
+
+qsizetype CliCommandWordIndex(const QStringList& args)
+{
+    QStringList flags;
+    for (const CliCommand& c : AllCliCommands())
+        flags += wordsOf(c.flags);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (!isOption(args[i]))
+            return i;
+        if (!flags.contains(args[i].mid(2)))
+            ++i; // its value
+    }
+    return -1;
 }
 
 int CliFail(CliIo& io, const QString& text)

@@ -29,18 +29,26 @@ struct CliIo {
 using CliRun = int (*)(const CliArgs& args, CliIo& io);
 
 struct CliCommand {
-    const char* name;  // first word of the command line
-    const char* usage; // one line shown by --help
-    const char* flags; // space-separated boolean options of the command
+    const char* name;    // the command word
+    const char* usage;   // one line shown by --help
+    const char* flags;   // space-separated boolean options of the command
+    const char* options; // space-separated options of the command that take a value
     CliRun run;
 };
 
 // Every command of the tool, in the order --help lists them.
 const std::vector<CliCommand>& AllCliCommands();
 
-// Parses argv after the command word; options listed in `flags` take no value,
-// every other "--name" takes the next argument. Fails on a missing value.
-Expected<CliArgs> ParseCliArgs(const QStringList& raw, const QString& flags);
+// Parses the arguments of `command` (the command line without the command
+// word): its flags take no value, its options take the next argument. Fails
+// on an option the command does not know and on a missing value.
+Expected<CliArgs> ParseCliArgs(const QStringList& raw, const CliCommand& command);
+
+// Where the command word is on a command line whose options may come before
+// it ("--app-dir DIR tree" as well as "tree --app-dir DIR"): the first
+// argument that is neither an option nor an option's value, where an option
+// takes a value unless it is some command's flag. -1 when there is none.
+qsizetype CliCommandWordIndex(const QStringList& args);
 
 // Prints a failure as "orvanta-cli: text (file)" on standard error and returns 1.
 int CliFail(CliIo& io, const QString& text);

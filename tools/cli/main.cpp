@@ -6,7 +6,7 @@
 
 static void printUsage(QTextStream& s)
 {
-    s << "usage: orvanta-cli COMMAND [--app-dir DIR] [options]\n\ncommands:\n";
+    s << "usage: orvanta-cli COMMAND [--app-dir DIR] [options]   (options may also come before COMMAND)\n\ncommands:\n";
     for (const CliCommand& c : AllCliCommands())
         s << "  " << c.usage << "\n";
     s.flush();
@@ -26,11 +26,18 @@ int main(int argc, char** argv)
         printUsage(args.isEmpty() ? err : out);
         return args.isEmpty() ? 1 : 0;
     }
-    const QString name = args.takeFirst();
+    // Options may come before the command word as well as after it.
+    const qsizetype at = CliCommandWordIndex(args);
+    if (at < 0) {
+        CliFail(io, QStringLiteral("no command"));
+        printUsage(err);
+        return 1;
+    }
+    const QString name = args.takeAt(at);
     for (const CliCommand& c : AllCliCommands()) {
         if (name != QLatin1String(c.name))
             continue;
-        auto parsed = ParseCliArgs(args, QString::fromLatin1(c.flags));
+        auto parsed = ParseCliArgs(args, c);
         if (!parsed.ok())
             return CliFail(io, parsed.failure());
         const int rc = c.run(*parsed, io);

@@ -1,8 +1,10 @@
 """The trainer's pronunciation dictionaries, in the phone set of the
 pocketsphinx en-us acoustic model.
 
-slownik.dct holds one line per word of the sample lessons:
-"word;WORD;PH O N E S" (the middle field is not read by the player).
+slownik.dct holds the acoustic model's whole dictionary, one line per word
+with its first pronunciation, in the dictionary's order:
+"word;WORD;PH O N E S" (the middle field is not read by the player), so that
+any phrase a course author adds to a lesson can be recognized.
 tmp0.dct is the fixed base part that every task dictionary starts with:
 sentence start and end, the marker that ends the garbage sub-lattice and
 the garbage word, written "word [output] phones" as the task lines are.
@@ -36,12 +38,13 @@ def lesson_words(word_lists):
 
 
 def slownik_lines(words, prons):
-    """Lines of slownik.dct; raises KeyError naming the words the acoustic
-    model's dictionary does not know."""
+    """Lines of slownik.dct: every word of `prons` (in its order); raises
+    KeyError naming the lesson `words` the acoustic model's dictionary does
+    not know."""
     missing = [w for w in words if w.lower() not in prons]
     if missing:
         raise KeyError("words missing from %s: %s" % (CMUDICT, ", ".join(missing)))
-    return ["%s;%s;%s" % (w, w.upper(), prons[w.lower()]) for w in words]
+    return ["%s;%s;%s" % (w, w.upper(), p) for w, p in prons.items()]
 
 
 def tmp0_lines():

@@ -19,6 +19,7 @@
 #include "TfrmProgress.h"
 #include "TfrmSlownik.h"
 #include "TfrmWyborCwiczenia.h"
+#include "TMyHint.h"
 #include "UserConfig.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ OrvantaShell::OrvantaShell(Installation& inst, TUstawienia& settings, const Skin
       m_mediaDevices(services.media),
       m_sounds(sounds)
 {
+    // Before any window: every hint of the program shows in the markup hint window.
+    m_hint = InstallMyHint();
     openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_hooks.showHelp = [this](const QString& page, QWidget* returnTo) {
         // The login window and its dialogs show no learner in the help's title bar.
@@ -71,6 +74,7 @@ OrvantaShell::OrvantaShell(Installation& inst, TUstawienia& settings, const Skin
 
 OrvantaShell::~OrvantaShell()
 {
+    m_ctx.sharedPlayer = {};
     // The login window is a top-level window of its own that frees itself on
     // closing; at the end of the program it goes with the rest.
     delete m_login.data();
@@ -95,11 +99,16 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_progress->Step(1); // the message box: the message service holds it
     m_progress->Step(2); // the video window
     m_player = std::make_unique<TfrmMediaR>(m_ctx, m_mediaDevices);
+    m_ctx.sharedPlayer.play = [this](const QString& path) { m_player->PlayFile(path, false); };
+    m_ctx.sharedPlayer.stop = [this] { m_player->StopPlayback(); };
     m_progress->Step(3); // the player and recorder
     if (!m_givenPrinter)
         m_printer = std::make_unique<QtPrintService>();
+    bool seeded = false;
+    const unsigned seed = qEnvironmentVariableIntValue("ORVANTA_SEED", &seeded);
+    m_random.seed(seeded ? seed : std::random_device{}());
     m_exerciseServices.reset(new ExerciseServices{
-        m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, nullptr,
+        m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, &m_random,
         m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); }});
     RegisterExerciseWindows(*m_nav, *m_exerciseServices);
     m_nav->SetDictionaryAction([this] {

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 struct ExerciseServices;
 class IModalRunner;
@@ -92,6 +93,7 @@ private:
     MediaDevices m_mediaDevices;
     const SkinLibrary* m_sounds;
     ShellHooks m_hooks;
+    std::unique_ptr<QObject> m_hint; // keeps the markup hint window installed
 
     std::unique_ptr<TfrmNawigacja> m_nav;
     std::unique_ptr<TfrmMain> m_main;
@@ -103,6 +105,9 @@ private:
     std::unique_ptr<TfrmMediaR> m_player;
     std::unique_ptr<IPrintService> m_printer;
     std::unique_ptr<ExerciseServices> m_exerciseServices;
+    // The one source of every random choice of the exercise windows (orders,
+    // backgrounds, picks); ORVANTA_SEED fixes it for scripted runs.
+    std::mt19937 m_random;
     QPointer<TfrmLogowanie> m_login;
 };
 

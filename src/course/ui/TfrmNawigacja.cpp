@@ -16,13 +16,17 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
 // The progress window for the length of one operation that reports through a
 // ProgressCallback: shown at the first report, closed at the end of scope.
+// Its text is asked for when it shows: loading the course reads the
+// interface texts (of the language now chosen) before it reports.
 class ProgressWindow final {
 public:
-    explicit ProgressWindow(QString text) : m_text(std::move(text)) {}
+    explicit ProgressWindow(std::function<QString()> text) : m_text(std::move(text)) {}
     ~ProgressWindow()
     {
         if (m_window)
@@ -34,14 +38,14 @@ public:
         return [this](int count, int step) {
             if (!m_window) {
                 m_window = std::make_unique<TfrmProgress>();
-                m_window->Start(count, m_text);
+                m_window->Start(count, m_text());
             }
             m_window->Step(step);
         };
     }
 
 private:
-    QString m_text;
+    std::function<QString()> m_text;
     std::unique_ptr<TfrmProgress> m_window;
 };
 
@@ -87,7 +91,7 @@ TfrmNawigacja::~TfrmNawigacja() = default;
 CourseLoadOutcome TfrmNawigacja::reloadCourse()
 {
     m_nav.SetCurrent(nullptr); // the nodes it points at are about to go
-    ProgressWindow progress(m_ctx.UiText(38));
+    ProgressWindow progress([this] { return m_ctx.UiText(38); });
     return ReloadCourse(m_ctx.inst, m_course, progress.callback());
 }
 
@@ -132,7 +136,7 @@ void TfrmNawigacja::ReadUserResults()
     ResultsStore store(m_ctx.inst, m_ctx.settings.User.Id, m_ctx.clock);
     ResultsReadOutcome outcome;
     {
-        ProgressWindow progress(m_ctx.UiText(52));
+        ProgressWindow progress([this] { return m_ctx.UiText(52); });
         outcome = store.ReadAllResults(m_course.flatList, progress.callback());
     }
     if (outcome.message)

@@ -160,7 +160,8 @@ void TfrmPomoc::run(const HelpNavigator::Step& step)
                                                QStringLiteral("Blad"), MessageIcon::Error, step.path});
             return;
         }
-        m_ctx.audio.playFile(ResolveWinPath(step.path));
+        m_ctx.PlaySound(ResolveWinPath(step.path)); // the shared player, hidden
+        m_playedSound = true;
         return;
     case HelpNavigator::Step::LoadPage:
         if (step.historyTooLong)
@@ -189,6 +190,8 @@ void TfrmPomoc::ShowContents()
 
 void TfrmPomoc::GoBack()
 {
+    // A sound of a link belongs to the page being left.
+    stopOwnSound();
     const HelpNavigator::Step step = m_navigator.Back();
     if (step.kind != HelpNavigator::Step::LoadPage)
         return;
@@ -211,8 +214,17 @@ void TfrmPomoc::Print()
         HTML->PrintPages(*printer, 1, 999);
 }
 
+void TfrmPomoc::stopOwnSound()
+{
+    // Only what this window started: the player may be busy for its caller.
+    if (m_playedSound)
+        m_ctx.StopSound();
+    m_playedSound = false;
+}
+
 void TfrmPomoc::CloseAndReturn()
 {
+    stopOwnSound();
     if (m_returnTo) {
         m_returnTo->show();
         m_returnTo->raise();

@@ -20,7 +20,8 @@ class TLumResButton;
 // own page history with Back, the table of contents and printing. Help mode
 // shows the help pages of the installed course (AppDir + HelpDir); handbook
 // mode the grammar handbook under AppDir\Podrecznik, whose sound links play
-// through the audio service. A new window is made for every opening; it does
+// through the shared player (hidden); Back and closing the handbook stop
+// them, as does the player's own stop. A new window is made for every opening; it does
 // not block its caller, and closing it shows the caller again.
 class TfrmPomoc : public QWidget {
     Q_OBJECT
@@ -68,9 +69,11 @@ private:
     TfrmPomoc(ShellContext& ctx, bool handbook, bool showUser, QWidget* returnTo);
     void run(const HelpNavigator::Step& step);
     void updateBack();
+    void stopOwnSound();
 
     ShellContext& m_ctx;
     HelpNavigator m_navigator;
     QPointer<QWidget> m_returnTo;
     PrinterSource m_printerSource;
+    bool m_playedSound = false; // a sound link of this window went to the player
 };

@@ -13,7 +13,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QDir>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -243,8 +245,11 @@ void TfrmSlownik::waitForDictionary()
     m_future.waitForFinished();
     m_loaded = true;
     Expected<LoadedDictionary> loaded = m_future.takeResult();
-    if (!loaded.ok())
-        return; // the window never reported a missing dictionary: the list stays empty
+    if (!loaded.ok()) {
+        // The list stays empty; the learner is told why the first time the window shows.
+        m_loadFailure = loaded.failure();
+        return;
+    }
     m_model.setIndex(std::move(loaded->index));
     dictionaryLoaded();
 }
@@ -399,6 +404,13 @@ void TfrmSlownik::showEvent(QShowEvent* e)
         Search();
     else
         listChanged();
+    if (m_loadFailure) {
+        // Once: the window stays usable (and empty) for the rest of the run.
+        Failure f = *m_loadFailure;
+        m_loadFailure.reset();
+        f.text = f.text.trimmed() + u' ' + QDir::toNativeSeparators(f.file);
+        QTimer::singleShot(0, this, [this, f] { m_ctx.messages.showFailure(f); });
+    }
 }
 
 void TfrmSlownik::hideEvent(QHideEvent* e)

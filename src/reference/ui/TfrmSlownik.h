@@ -9,6 +9,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class QLineEdit;
 class TLumCheckBox;
 class TLumDialogWindow;
@@ -26,7 +28,9 @@ struct ShellContext;
 // The dictionary file (AppDir\Config\Slownik.txt unless another is given) is
 // loaded when the window is created, on a pool thread; the index moves into
 // the model when it is ready, and a search or look-up that comes earlier
-// waits for it. A file that is missing or cannot be read leaves the list empty.
+// waits for it. A file that is missing or cannot be read leaves the list empty
+// and is reported (its message and the file's path) once, the first time the
+// window shows.
 class TfrmSlownik final : public QWidget {
     Q_OBJECT
 public:
@@ -94,4 +98,5 @@ private:
     QFuture<Expected<LoadedDictionary>> m_future;
     QFutureWatcher<Expected<LoadedDictionary>> m_watcher;
     bool m_loaded = false;
+    std::optional<Failure> m_loadFailure; // not yet reported to the learner
 };

@@ -111,8 +111,10 @@ Status PreparePhrase(std::unique_ptr<TDictionary>& dictionary, const QStringList
     const QString lattice = QDir(dir).filePath(QString::fromLatin1(TaskLatticeFile));
     const QString taskDictionary = QDir(dir).filePath(QString::fromLatin1(TaskDictionaryFile));
 
+    // A new dictionary for every phrase; the whole course dictionary is read
+    // again only when the file changed.
     dictionary = std::make_unique<TDictionary>();
-    Status s = dictionary->load(QDir(dir).filePath(QString::fromLatin1(SlownikFile)));
+    Status s = dictionary->loadShared(QDir(dir).filePath(QString::fromLatin1(SlownikFile)));
     if (s.ok())
         s = WriteRecognitionTask(*dictionary, words, dir);
     if (!s.ok()) {

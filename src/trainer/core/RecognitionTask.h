@@ -39,7 +39,8 @@ QByteArray TaskDictionaryBytes(const QByteArray& baseDictionary, const QStringLi
 Status WriteRecognitionTask(const TDictionary& dictionary, const QStringList& words, const QString& dir);
 
 // Prepares a phrase for recognition: replaces `dictionary` with a new one loaded
-// from "slownik.dct" of `dir`, writes the task files and loads them into the
+// from "slownik.dct" of `dir` (TDictionary::loadShared: the file is read again
+// only when it changed since the last phrase), writes the task files and loads them into the
 // recognizer. Returns
 //  - a file failure ("Błąd") when a file cannot be read or written, or when the
 //    word list is empty; the recognizer is then left without a task;

@@ -137,3 +137,42 @@ TEST(Cli, NormalizeAndCheck)
     EXPECT_FALSE(fixed.out.contains(missingItem)) << fixed.out.toStdString();
     EXPECT_FALSE(fixed.out.contains("Paczki\\pc_b.xml")) << fixed.out.toStdString();
 }
+
+// Options go anywhere on the line, as after "git -C DIR"; an option the
+// command does not know is refused wherever it stands.
+TEST(Cli, OptionsGoBeforeOrAfterTheCommandAndUnknownOnesAreRefused)
+{
+    QTemporaryDir tmp;
+    const QString dir = copySelko(tmp);
+    const CliOutcome after = cli({"tree", "--app-dir", dir, "--mode", "1"});
+    ASSERT_EQ(after.exitCode, 0) << after.err.toStdString();
+    const QList<QStringList> sameLines = {
+        {"--app-dir", dir, "tree", "--mode", "1"},
+        {"--app-dir", dir, "--mode", "1", "tree"},
+    };
+    for (const QStringList& line : sameLines) {
+        SCOPED_TRACE(line.join(u' ').toStdString());
+        const CliOutcome run = cli(line);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, after.out);
+    }
+    // a flag before the command takes no value
+    const CliOutcome flag = cli({"--prefix", "dictionary", "--file", FIXTURES_DIR "/none.txt", "ab"});
+    EXPECT_FALSE(flag.err.contains("unknown")) << flag.err.toStdString();
+
+    const QList<QStringList> refused = {
+        {"tree", "--app-dir", dir, "--mode", "1", "--colour", "red"},
+        {"--colour", "red", "--app-dir", dir, "tree", "--mode", "1"},
+        {"mode", "--user", "1", "--app-dir", dir},
+    };
+    for (const QStringList& line : refused) {
+        SCOPED_TRACE(line.join(u' ').toStdString());
+        const CliOutcome run = cli(line);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains("unknown option --")) << run.err.toStdString();
+    }
+    const CliOutcome none = cli({"--app-dir", dir});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains("no command")) << none.err.toStdString();
+}

@@ -6,12 +6,14 @@
 #include "Clock.h"
 #include "ExerciseKinds.h"
 #include "FakeAudioOutput.h"
+#include "FakeMediaPlayer.h"
 #include "FakeMessageService.h"
 #include "HotArea.h"
 #include "Installation.h"
 #include "LanguageList.h"
 #include "OrvantaShell.h"
 #include "RecordingSkin.h"
+#include "TestClock.h"
 #include "TAALabel.h"
 #include "TElement.h"
 #include "PictureBox.h"
@@ -32,16 +34,27 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
+#include "FieldOf.h"
+#include "TLumOdpList.h"
+#include "TLumProgress.h"
+#include "TMyHint.h"
+#include "TfrmProgress.h"
+#include "TfrmTest2.h"
+#include "TfrmWpisywanie.h"
 #include "UserList.h"
 #include "Utf16Text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace uidrive;
 
@@ -107,16 +120,25 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Start-up as main runs it after its own checks.
-    bool start()
+    enum class Openers { StandIns, Real };
+
+    // Start-up as main runs it after its own checks. With stand-ins every
+    // exercise window class opens a TestExerciseWindow; with the real openers
+    // the program's own exercise windows open (and kinds without one get the
+    // dispatch's message).
+    bool start(Openers openers = Openers::StandIns)
     {
         const Status mediaRoot = ReadMediaRoot(inst);
-        shell = std::make_unique<OrvantaShell>(inst, settings, skin.record(),
-                                               OrvantaShell::Services{messages, audio, clock, modal});
+        OrvantaShell::Services services{messages, audio, clock, modal};
+        services.media.player = &mediaDevice;
+        services.media.clock = &mediaClock;
+        shell = std::make_unique<OrvantaShell>(inst, settings, skin.record(), services);
         shell->openUrl = [this](const QUrl& url) { urls << url; };
         exits = std::make_unique<QSignalSpy>(shell.get(), &OrvantaShell::exitRequested);
         const bool running = shell->Start(mediaRoot);
-        if (running) {
+        if (running && openers == Openers::Real)
+            settle();
+        if (running && openers == Openers::StandIns) {
             // stand-ins for the exercise windows, one per window class
             for (const ExerciseWindowEntry& e : ExerciseWindowTable())
                 for (const char* window : {e.window, e.windowInMode2})
@@ -194,8 +216,45 @@ public:
 
     QString statText(int id) const { return decodeUtf16Le(testsupport::readAll(user(QStringLiteral("%1_stat.xml").arg(id)))); }
 
+    // The result stored for `file` as kind `kind` in the learner's results
+    // file; -1 when there is none.
+    int storedProgress(int userId, const QString& file, int kind) const
+    {
+        const QString stat = statText(userId);
+        const qsizetype at = stat.indexOf(QStringLiteral("<plik nazwa=\"%1\">").arg(file));
+        if (at < 0)
+            return -1;
+        const QString entry = stat.mid(at, stat.indexOf(QStringLiteral("</plik>"), at) - at);
+        const QRegularExpression data(QStringLiteral("<dane id=\"%1\">.*?<postep>(-?\\d+)</postep>").arg(kind),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = data.match(entry);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    // A new profile logged in, on the fully expanded table of contents.
+    void logInToLearning()
+    {
+        createProfile(QStringLiteral("Ola"));
+        logIn(0);
+        click(&mainWindow(), QPoint(700, 200));
+        settle();
+        click(selection().btnExpand);
+    }
+
+    // The shown exercise window of a class (a real one: TfrmCwiczenie).
+    template <typename T = TfrmCwiczenie>
+    T* shownExercise(const char* windowClass) const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<TfrmCwiczenie*>(w); e && e->isVisible() && e->inherits(windowClass))
+                return qobject_cast<T*>(e);
+        return nullptr;
+    }
+
     QTemporaryDir tmp;
     QString root, appDir;
+    TestClock mediaClock;
+    FakeMediaPlayer mediaDevice{mediaClock};
     std::unique_ptr<OrvantaShell> shell;
     std::unique_ptr<QSignalSpy> exits;
     QList<QUrl> urls;
@@ -599,4 +658,200 @@ TEST_F(Program, DictionaryButtonOpensTheDictionaryWindowAndExercisesShareThePlay
     settle();
     EXPECT_TRUE(shell->dictionary().isVisible());
     EXPECT_EQ(shell->dictionary().edtSzukaj->text(), QStringLiteral("house"));
+}
+
+namespace {
+
+// How a learner answers one exercise window of the program and checks; the
+// score the check must show and store. A window that gets an opener in
+// RegisterExerciseWindows adds its row to kindRuns() below.
+struct KindRun {
+    const char* window; // the window class
+    const char* file;   // an exercise of the sample's mode-1 course that it opens
+    int kind;
+    std::function<int(TfrmCwiczenie*)> answerAndCheck;
+};
+
+// The multiple-choice test: every question answered right at once, by its
+// number key; the run ends by itself after the last one.
+int answerTest2(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmTest2*>(window);
+    for (int step = 0; step < 100 && !w->finished(); ++step) {
+        const TGrupa& q = w->run().currentQuestion();
+        int row = 0;
+        while (row < q.rows.size() && !q.rows[row].correct)
+            ++row;
+        QTest::keyClick(w, char('1' + row));
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    EXPECT_TRUE(w->finished());
+    return 100;
+}
+
+// Gap typing: the gaps typed in turn into the box that walks them (Enter),
+// the last one wrong, then the check button.
+int answerGapText(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmWpisywanie*>(window);
+    const int gaps = w->run().gapCount();
+    EXPECT_GT(gaps, 1);
+    for (int g = 0; g < gaps; ++g) {
+        EXPECT_EQ(w->run().activeGap(), g);
+        type(w->Edit1, g + 1 < gaps ? FieldOf(1, w->run().gap(g).Answer, u'/') : QStringLiteral("nie"));
+        key(w->Edit1, Qt::Key_Return);
+    }
+    click(w->btnSpr);
+    return int(std::nearbyint((gaps - 1) * 100.0 / gaps));
+}
+
+const QList<KindRun>& kindRuns()
+{
+    static const QList<KindRun> runs = {
+        {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
+        {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
+    };
+    return runs;
+}
+
+// The captions of the progress windows, as each shows.
+class ProgressCaptions final : public QObject {
+public:
+    ProgressCaptions() { qApp->installEventFilter(this); }
+    QStringList captions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* p = qobject_cast<TfrmProgress*>(watched))
+                captions << p->Label1->Caption();
+        return false;
+    }
+};
+
+} // namespace
+
+// Each exercise window the program has, opened for real from the table of
+// contents of the sample course, answered, checked, its result stored.
+TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult)
+{
+    ASSERT_TRUE(start(Openers::Real));
+    QStringList withRows;
+    for (const KindRun& k : kindRuns())
+        withRows << QLatin1String(k.window);
+    for (const QString& window : shell->navigation().OpenerWindows())
+        EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
+
+    logInToLearning();
+    for (const KindRun& k : kindRuns()) {
+        SCOPED_TRACE(k.window);
+        const QString file = QLatin1String(k.file);
+        const int row = rowOf(file, k.kind);
+        ASSERT_GE(row, 0) << "not in the table of contents: " << k.file;
+        clickRow(row, 300);
+        TfrmCwiczenie* w = shownExercise(k.window);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(exerciseWindow(), nullptr) << "a stand-in opened";
+        EXPECT_FALSE(selection().isVisible());
+        const int score = k.answerAndCheck(w);
+        EXPECT_TRUE(w->Panel_Wynik->isVisible());
+        EXPECT_EQ(w->Panel_Wynik->Wynik(), score);
+        EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+        key(w, Qt::Key_Escape); // the back button
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shownExercise(k.window), nullptr);
+        EXPECT_TRUE(selection().isVisible());
+        EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+// Hints show in the markup hint window from the start: over a wrong gap of
+// the gap text, with the answers shown, the learner's input in bold red.
+TEST_F(Program, HintsShowInTheMarkupHintWindow)
+{
+    ASSERT_TRUE(start(Openers::Real));
+    TMyHint* hint = ApplicationHint();
+    ASSERT_NE(hint, nullptr) << "no markup hint window installed";
+    logInToLearning();
+    clickRow(rowOf(QStringLiteral("pc_rodzina_opis.xml"), 4), 300);
+    auto* w = shownExercise<TfrmWpisywanie>("TfrmWpisywanie");
+    ASSERT_NE(w, nullptr);
+    type(w->Edit1, QStringLiteral("famly"));
+    key(w->Edit1, Qt::Key_Return);
+    click(w->btnSpr);
+    ASSERT_TRUE(w->btnPopraw->isVisible());
+    click(w->btnPopraw);
+
+    const QPoint at = w->gapRectOnArea(0).center();
+    hover(w->Obszar, at);
+    EXPECT_EQ(HintText(), uiText(1) + QStringLiteral(" <B>famly</B>"));
+    QHelpEvent ask(QEvent::ToolTip, at, w->Obszar->mapToGlobal(at));
+    QApplication::sendEvent(w->Obszar, &ask);
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->lines(), 1);
+    const QImage shown = hint->grab().toImage();
+    int red = 0, black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            black += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(red, 10) << "the input in bold red";
+    EXPECT_GT(black, 10) << "the text before it in black";
+}
+
+// The progress windows name what they do in the interface language: at
+// start-up (the texts are read before the course loads) and after a switch
+// of the language.
+TEST_F(Program, ProgressWindowsShowTheirCaptionInTheLanguageChosen)
+{
+    ProgressCaptions seen;
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(uiText(38).isEmpty());
+    EXPECT_EQ(seen.captions, (QStringList{QStringLiteral("Tworzę elementy programu..."), uiText(38)}));
+
+    createProfile(QStringLiteral("Ola"));
+    logIn(0);
+    seen.captions.clear();
+    modal.queue([&](QDialog& d) {
+        auto& w = static_cast<TfrmUstawienia&>(d);
+        w.cbLang->setCurrentIndex(w.cbLang->indexOfId(1)); // English
+        click(w.btnZapisz);
+    });
+    click(mainWindow().btnBelkaUstawienia);
+    settle();
+    ASSERT_EQ(settings.InterfaceLanguage, 1);
+    EXPECT_EQ(uiText(38), QStringLiteral("Loading exercises..."));
+    EXPECT_TRUE(seen.captions.contains(uiText(38))) << seen.captions.join(u'|').toStdString();
+    EXPECT_FALSE(seen.captions.contains(QStringLiteral("Wczytywanie ćwiczeń...")));
+}
+
+// The handbook's sound links play through the shared player, hidden, and
+// stop with the handbook's Back.
+TEST_F(Program, HandbookSoundsPlayThroughTheSharedPlayerAndStopWithBack)
+{
+    testsupport::writeAll(root + QStringLiteral("/media/Media/Podrecznik/rz_art_01.mp3"), "ID3");
+    ASSERT_TRUE(start());
+    createProfile(QStringLiteral("Ola"));
+    logIn(0);
+    click(&mainWindow(), QPoint(700, 410)); // the handbook
+    settle();
+    TfrmPomoc* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->FollowLink(QStringLiteral("rzeczowniki/articles.html"));
+    mediaDevice.clearLog();
+    help->FollowLink(QStringLiteral("rz_art_01.mp3"));
+    EXPECT_TRUE(mediaDevice.log().contains(QStringLiteral("open rz_art_01.mp3")))
+        << mediaDevice.log().join(u',').toStdString();
+    EXPECT_TRUE(mediaDevice.log().contains(QStringLiteral("play")));
+    EXPECT_TRUE(audio.played().isEmpty()) << "played past the shared player";
+    EXPECT_FALSE(shell->player().isVisible());
+    mediaDevice.clearLog();
+    click(help->btnWroc);
+    EXPECT_TRUE(mediaDevice.log().contains(QStringLiteral("stop"))) << mediaDevice.log().join(u',').toStdString();
+    EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
 }

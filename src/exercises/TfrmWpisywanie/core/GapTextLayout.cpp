@@ -124,7 +124,7 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
 
     bool inBlock = false;
     bool blockRight = false;
-    int blockTop = 0;       // where the block's first picture went
+    int blockTop = 0;       // where the block's first picture went (-1: none yet)
     int nextPictureTop = 0; // below the block's last picture
 
     const auto addText = [&](int item, const QString& text, int left, bool bold, const QColor& colour) {
@@ -152,7 +152,7 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
             continue;
         case mkImgEnd:
             if (inBlock && blockTop >= 0) {
-                pen.y = blockTop; // the text flows beside the pictures
+                pen.y = nextPictureTop; // the text goes on below the block's pictures
                 pen.lineHasContent = false;
             }
             pen.x = pen.leftMargin;

@@ -72,9 +72,10 @@ int GapTextLineHeight(const QFont& font);
 //   right edge;
 // - a picture block ("<IMG LEFT>" or "<IMG RIGHT>" ... "</IMG>") puts its
 //   pictures on a new line (unless the line is still empty) at the left or
-//   the right edge, one below the other; the text then flows beside them
-//   (the left margin or the right edge moved by the picture's width + 10)
-//   until a new line starts below the lowest picture;
+//   the right edge, one below the other, and moves the pen to the bottom of
+//   the last one: after "</IMG>" the text goes on there, its first line
+//   still keeping the pictures' margin (the left margin or the right edge
+//   moved by the picture's width + 10), which returns to 0 at the next line;
 // - words wrap before they would pass the right edge; "," and "." are pulled
 //   one space width left, against the word before them;
 // - gaps show, by state: the typed text in bold blue or the empty field;

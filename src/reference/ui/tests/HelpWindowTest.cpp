@@ -277,3 +277,32 @@ TEST_F(HelpWindow, ContentsButtonOffersTheWayBack)
     EXPECT_EQ(page(), inst.appDir + "\\Pomoc - Selko\\h_film.html");
     EXPECT_TRUE(window->btnWroc->isHidden());
 }
+
+// With the shared player in place the handbook's sound links go to it (not
+// past it), and Back or closing the handbook stop them; a window that played
+// nothing leaves the player alone.
+TEST_F(HelpWindow, SoundLinksPlayThroughTheSharedPlayerAndBackStopsThem)
+{
+    QStringList player;
+    ctx.sharedPlayer.play = [&](const QString& path) { player << "play " + path; };
+    ctx.sharedPlayer.stop = [&] { player << "stop"; };
+    const QString sound = ResolveWinPath(inst.appDir + "/cd/Media/Podrecznik/cv_01.mp3");
+
+    window = TfrmHelp::ShowHandbook(ctx, &caller);
+    ASSERT_NE(window, nullptr);
+    clickLink(window->HTML, "g/a.html");
+    QTest::mouseClick(window->btnWroc, Qt::LeftButton);
+    EXPECT_TRUE(player.isEmpty()) << "nothing of this window plays";
+
+    clickLink(window->HTML, "g/a.html");
+    clickLink(window->HTML, "cv_01.mp3");
+    EXPECT_EQ(player, QStringList{"play " + sound});
+    EXPECT_TRUE(audio.played().isEmpty());
+    QTest::mouseClick(window->btnWroc, Qt::LeftButton);
+    EXPECT_EQ(player, (QStringList{"play " + sound, "stop"}));
+
+    clickLink(window->HTML, "g/a.html");
+    clickLink(window->HTML, "cv_01.mp3");
+    QTest::mouseClick(window->btnBelkaWroc, Qt::LeftButton);
+    EXPECT_EQ(player.mid(2), (QStringList{"play " + sound, "stop"}));
+}

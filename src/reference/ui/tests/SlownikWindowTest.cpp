@@ -10,8 +10,10 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -331,4 +333,40 @@ TEST(TfrmSlownik, TheSampleDictionary)
     for (const QString& w : r.listed())
         EXPECT_TRUE(w.startsWith(u'z', Qt::CaseInsensitive)) << w.toStdString();
     EXPECT_FALSE(paintedList(r.window).isEmpty());
+}
+
+// A dictionary file that is missing or cannot be read: the window says so,
+// naming the file, the first time it shows, and never again; the list is empty.
+TEST(TfrmSlownik, AMissingOrUnreadableFileIsReportedOnce)
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkdir("Slownik.txt"); // a folder where the file should be
+    struct Case {
+        QString file;
+        QString text;
+    } const cases[] = {
+        {tmp.filePath("none.txt"), QStringLiteral("Brak pliku słownika!")},
+        {tmp.filePath("Slownik.txt"), QStringLiteral("Nie można odczytać pliku słownika!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        SlownikRig r(c.file);
+        r.window.waitForDictionary();
+        EXPECT_TRUE(r.messages.shown.isEmpty()) << "nothing is said before the learner opens the window";
+        for (int showing = 0; showing < 3; ++showing) {
+            r.window.ShowWord(QStringLiteral("house"));
+            r.window.show();
+            QCoreApplication::processEvents();
+            r.window.hide();
+        }
+        ASSERT_EQ(r.messages.shown.size(), 1);
+        EXPECT_TRUE(r.messages.shown[0].text.startsWith(c.text)) << r.messages.shown[0].text.toStdString();
+        EXPECT_TRUE(r.messages.shown[0].text.contains(QDir::toNativeSeparators(c.file)));
+        EXPECT_EQ(r.window.model().listCount(), 0);
+    }
+    // A dictionary that loads says nothing.
+    SlownikRig good;
+    good.window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(good.messages.shown.isEmpty());
 }

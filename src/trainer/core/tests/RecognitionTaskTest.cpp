@@ -235,3 +235,28 @@ TEST_F(TaskFolder, CommandLineWriterUsesTheGivenFolderOnly)
     EXPECT_FALSE(empty.ok());
     EXPECT_FALSE(exists("tmp.lat"));
 }
+
+// The course dictionary is large (the acoustic model's whole dictionary): the
+// phrases of a lesson share one reading of it, and a changed file is read again.
+TEST_F(TaskFolder, PhrasesShareOneReadingOfTheDictionaryUntilTheFileChanges)
+{
+    ScriptedRecognizer recognizer;
+    std::unique_ptr<TDictionary> dictionary;
+    ASSERT_TRUE(PreparePhrase(dictionary, {"I", "AM"}, recognizer, dir).ok());
+    const TDictionary first = *dictionary; // keeps the first reading alive
+    ASSERT_TRUE(PreparePhrase(dictionary, {"HERE"}, recognizer, dir).ok());
+    EXPECT_EQ(dictionary->entries().data(), first.entries().data());
+    EXPECT_EQ(file("tmp.dct"), testsupport::readAll(kTaskFixture + "/tmp0.dct") + "\r\nHERE [HERE] HH IY R\r\n");
+
+    // An author adds a word: the next phrase finds it.
+    testsupport::writeAll(dir + "/slownik.dct", testsupport::readAll(dir + "/slownik.dct") + "there;;DH EH R\r\n");
+    ASSERT_TRUE(PreparePhrase(dictionary, {"THERE", "I"}, recognizer, dir).ok());
+    EXPECT_NE(dictionary->entries().data(), first.entries().data());
+    EXPECT_EQ(file("tmp.dct"),
+              testsupport::readAll(kTaskFixture + "/tmp0.dct") + "\r\nTHERE [THERE] DH EH R\r\nI [I] AY\r\n");
+
+    // The files written are those of a dictionary read for this phrase alone.
+    TDictionary fresh;
+    ASSERT_TRUE(fresh.load(dir + "/slownik.dct").ok());
+    EXPECT_EQ(file("tmp.dct"), TaskDictionaryBytes(testsupport::readAll(dir + "/tmp0.dct"), {"THERE", "I"}, fresh));
+}

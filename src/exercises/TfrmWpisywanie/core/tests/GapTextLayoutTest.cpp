@@ -96,37 +96,44 @@ TEST(GapTextLayout, TagsBreakLinesStepAndStyleWords)
     EXPECT_TRUE(l.pieces[5].bold);
 }
 
-TEST(GapTextLayout, TextFlowsBesideAPictureUntilALineStartsBelowIt)
+// After "</IMG>" the text goes on below the block's pictures, not beside
+// them; only its first line keeps the pictures' margin.
+TEST(GapTextLayout, TextGoesOnBelowThePicturesOfABlock)
 {
-    // 100 x 80 picture; lines are about 26 pixels, so lines 0..3 start beside it.
-    Page page("<IMG LEFT> tree.bmp missing.bmp </IMG> one <BR> two <BR> three <BR> four <BR> five");
+    // two 100 x 80 pictures (a missing one is skipped); lines are about 26 pixels
+    Page page("<IMG LEFT> tree.bmp missing.bmp tree.bmp </IMG> one <BR> two <BR> three");
     const GapTextLayout l = page.layout();
-    ASSERT_EQ(l.pieces.first().kind, GapTextPiece::Picture);
-    EXPECT_EQ(l.pieces.first().rect, QRect(0, 0, 100, 80));
-    EXPECT_EQ(l.pieces.first().name, QStringLiteral("tree.bmp"));
+    ASSERT_EQ(l.pieces.size(), 5);
+    EXPECT_EQ(l.pieces[0].kind, GapTextPiece::Picture);
+    EXPECT_EQ(l.pieces[0].rect, QRect(0, 0, 100, 80));
+    EXPECT_EQ(l.pieces[0].name, QStringLiteral("tree.bmp"));
+    EXPECT_EQ(l.pieces[1].rect, QRect(0, 80, 100, 80));
     QList<QPoint> starts;
     for (const GapTextPiece& p : l.pieces)
         if (p.kind == GapTextPiece::Text)
             starts << p.rect.topLeft();
-    ASSERT_EQ(starts.size(), 5);
-    for (int k = 0; k < 5; ++k) {
-        SCOPED_TRACE(k);
-        const int y = k * page.line;
-        EXPECT_EQ(starts[k], QPoint(y < 80 ? 110 : 0, y));
-    }
-    EXPECT_EQ(l.contentHeight, std::max(80, 5 * page.line));
+    EXPECT_EQ(starts, (QList<QPoint>{{110, 160}, {0, 160 + page.line}, {0, 160 + 2 * page.line}}));
+    EXPECT_EQ(l.contentHeight, 160 + 3 * page.line);
 }
 
-TEST(GapTextLayout, APictureOnTheRightNarrowsTheLinesBesideIt)
+TEST(GapTextLayout, APictureOnTheRightNarrowsOnlyTheFirstLineBelowIt)
 {
-    Page page("start <IMG RIGHT> tree.bmp </IMG> word word word word word word word word", 300);
+    Page page("start <IMG RIGHT> tree.bmp </IMG> word word word word word word word word word word", 300);
     const GapTextLayout l = page.layout();
     const GapTextPiece picture = l.pieces.at(1);
     ASSERT_EQ(picture.kind, GapTextPiece::Picture);
     EXPECT_EQ(picture.rect, QRect(200, page.line, 100, 80)); // on a new line, at the right edge
-    for (const GapTextPiece& p : l.pieces)
-        if (p.kind == GapTextPiece::Text && p.rect.top() < picture.rect.bottom())
-            EXPECT_LE(p.rect.right(), 300 - 110) << p.rect.top();
+    const int below = picture.rect.bottom() + 1;
+    int widest = 0;
+    for (const GapTextPiece& p : l.pieces.mid(2)) {
+        SCOPED_TRACE(p.rect.top());
+        EXPECT_GE(p.rect.top(), below);
+        if (p.rect.top() == below)
+            EXPECT_LE(p.rect.right(), 300 - 110);
+        else
+            widest = std::max(widest, p.rect.right());
+    }
+    EXPECT_GT(widest, 300 - 110); // the lines after the first use the whole width
 }
 
 TEST(GapTextLayout, GapsShowFieldTypedTextIconsAndAnswersByState)

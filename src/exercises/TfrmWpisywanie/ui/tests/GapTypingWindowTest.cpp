@@ -160,7 +160,9 @@ TEST_F(GapTyping, OpensFromTheTableOfContentsReadyToType)
     EXPECT_TRUE(w->Edit1->isVisible());
     EXPECT_EQ(w->Edit1->geometry().topLeft(), w->Obszar->pos() + w->gapRectOnArea(0).topLeft());
     EXPECT_EQ(w->Edit1->width(), 93);
-    // The picture block put the text beside the picture.
+    // The text goes on below the picture block (its first line still keeps
+    // the picture's margin).
+    EXPECT_GE(w->gapRectOnArea(0).top(), 60);
     EXPECT_GE(w->gapRectOnArea(0).left(), 80 + 10);
 }
 

@@ -309,6 +309,7 @@ TEST_F(ExerciseFrame, ItemByItemRecordsTheRunningOverallWhenTheLearnerLeaves)
     // A run taken to its end shows and records its result; without the
     // again button the button goes.
     FrameTestKind::nextOptions.againButton = false;
+    closeExerciseWindows(); // the sibling the switch opened
     nav->OpenNode(nodeOf(*nav, "dial_01.xml", 14));
     FrameTestKind* again = shownKind();
     ASSERT_NE(again, nullptr);
