@@ -40,7 +40,10 @@
 #include "TMyHint.h"
 #include "TfrmProgress.h"
 #include "TfrmTest2.h"
+#include "TfrmUkladanka.h"
 #include "TfrmWpisywanie.h"
+#include "TfrmZdania.h"
+#include "TfrmZdaniaDD.h"
 #include "UserList.h"
 #include "Utf16Text.h"
 
@@ -705,11 +708,105 @@ int answerGapText(TfrmCwiczenie* window)
     return int(std::nearbyint((gaps - 1) * 100.0 / gaps));
 }
 
+// Drags with the mouse inside `area`, from `from` to `to`.
+void dragIn(QWidget* area, QPoint from, QPoint to)
+{
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QTest::mouseMove(area, to);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+}
+
+// Puts a line of word tiles into `target`'s order by mouse; `rect` gives
+// where word i is drawn, `words` the line now.
+void arrangeLine(QWidget* area, const QStringList& target, const std::function<QStringList()>& words,
+                 const std::function<QRect(int)>& rect)
+{
+    for (int i = 0; i < target.size(); ++i) {
+        const int at = int(words().indexOf(target[i], i));
+        if (at > i)
+            dragIn(area, rect(at).center(), rect(i).center());
+    }
+}
+
+// The sentence puzzle: the distractors dragged into the bin, the words into
+// order, checked, next; every sentence right.
+int answerPuzzle(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmUkladanka*>(window);
+    for (int step = 0; step < 20 && w->run().state() == UkladankaRun::State::Solving; ++step) {
+        const QStringList target = w->run().target();
+        const QPoint bin = w->Obszar->mapFrom(w, w->ObszarKosz->geometry().center());
+        for (int i = int(w->run().line().size()) - 1; i >= 0; --i)
+            if (!target.contains(w->run().line().at(i)))
+                dragIn(w->Obszar, w->tileRect(i).center(), bin);
+        arrangeLine(w->Obszar, target, [w] { return w->run().line().words(); }, [w](int i) { return w->tileRect(i); });
+        click(w->btnSpr);
+        if (w->run().state() == UkladankaRun::State::Checked)
+            click(w->btnSpr);
+    }
+    return 100;
+}
+
+// Sentence drag-and-drop: every tile dragged into its own gap, checked.
+int answerDragAndDrop(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdaniaDD*>(window);
+    for (int k = 0; k < w->run().gapCount(); ++k)
+        dragIn(w->Obszar, w->tileRect(k).center(), w->gapRect(k).center());
+    click(w->btnSpr);
+    return 100;
+}
+
+// A sentence file's arranging window: every sentence put in order by mouse.
+int answerArranging(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    for (int step = 0; step < 30 && w->run().state() == ZdaniaRun::State::Answering; ++step) {
+        arrangeLine(w->Obszar, w->run().target(), [w] { return w->run().line().words(); },
+                    [w](int i) { return w->wordRect(i); });
+        click(w->btnSpr);
+        if (w->run().state() == ZdaniaRun::State::Checked)
+            click(w->btnSpr);
+    }
+    return 100;
+}
+
+// Dictation: each sentence typed as it is written, Enter to check and again
+// to move on.
+int answerDictation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    for (int step = 0; step < 30 && w->run().state() == ZdaniaRun::State::Answering; ++step) {
+        type(w->Edit, w->run().current()->tresc);
+        key(w->Edit, Qt::Key_Return);
+        if (w->run().state() == ZdaniaRun::State::Checked)
+            key(w, Qt::Key_Return);
+    }
+    return 100;
+}
+
+// Translation: each sentence shown (Enter) and known (1) but the last (2).
+int answerTranslation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    const int n = w->run().tally().total;
+    for (int i = 0; i < n; ++i) {
+        key(w, Qt::Key_Return);
+        key(w, i + 1 < n ? Qt::Key_1 : Qt::Key_2);
+    }
+    return int(std::nearbyint((n - 1) * 100.0 / n));
+}
+
 const QList<KindRun>& kindRuns()
 {
     static const QList<KindRun> runs = {
         {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
+        {"TfrmUkladanka", "pc_rodzina_szyk.xml", 9, answerPuzzle},
+        {"TfrmZdaniaDD", "pc_zakupy_luki.xml", 5, answerDragAndDrop},
+        {"TfrmZdania_Ukl", "zda_rodzina_01.xml", 21, answerArranging},
+        {"TfrmZdania_Dyk", "zda_rodzina_01.xml", 22, answerDictation},
+        {"TfrmZdania_Tlu", "zda_rodzina_01.xml", 24, answerTranslation},
     };
     return runs;
 }

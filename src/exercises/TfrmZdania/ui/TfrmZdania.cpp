@@ -13,8 +13,10 @@
 #include "TfrmMediaR.h"
 #include "TALScrollBar.h"
 #include "TfrmNawigacja.h"
+#include "WinPath.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -181,7 +183,11 @@ void TfrmZdania::prepareSentence()
         lblTlumaczenie->setCaption(m_run.current()->tlumaczenie);
     }
     repaintArea();
-    playSentence();
+    // The recording starts by itself when it is there; a missing one is
+    // reported only when the learner asks for it with a listen button.
+    const QString recording = ctx().inst.cdDir + QStringLiteral("Media\\Zdania\\") + m_run.current()->sampel;
+    if (QFileInfo(ResolveWinPath(recording)).isFile())
+        playSentence();
 }
 
 void TfrmZdania::playSentence()
