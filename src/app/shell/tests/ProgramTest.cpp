@@ -673,6 +673,10 @@ struct KindRun {
     const char* file;   // an exercise of the sample's mode-1 course that it opens
     int kind;
     std::function<int(TfrmCwiczenie*)> answerAndCheck;
+    // A mode of a container (the sentence modes): the container's row opens
+    // its first mode, the navigation bar's sibling button `sibling` this one.
+    int container = 0;
+    int sibling = 0;
 };
 
 // The multiple-choice test: every question answered right at once, by its
@@ -771,8 +775,8 @@ int answerArranging(TfrmCwiczenie* window)
     return 100;
 }
 
-// Dictation: each sentence typed as it is written, Enter to check and again
-// to move on.
+// Dictation: each sentence typed as it is written, Enter to check, the
+// button to move on.
 int answerDictation(TfrmCwiczenie* window)
 {
     auto* w = qobject_cast<TfrmZdania*>(window);
@@ -780,7 +784,7 @@ int answerDictation(TfrmCwiczenie* window)
         type(w->Edit, w->run().current()->tresc);
         key(w->Edit, Qt::Key_Return);
         if (w->run().state() == ZdaniaRun::State::Checked)
-            key(w, Qt::Key_Return);
+            click(w->btnSpr);
     }
     return 100;
 }
@@ -804,9 +808,9 @@ const QList<KindRun>& kindRuns()
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
         {"TfrmUkladanka", "pc_rodzina_szyk.xml", 9, answerPuzzle},
         {"TfrmZdaniaDD", "pc_zakupy_luki.xml", 5, answerDragAndDrop},
-        {"TfrmZdania_Ukl", "zda_rodzina_01.xml", 21, answerArranging},
-        {"TfrmZdania_Dyk", "zda_rodzina_01.xml", 22, answerDictation},
-        {"TfrmZdania_Tlu", "zda_rodzina_01.xml", 24, answerTranslation},
+        {"TfrmZdania_Ukl", "zda_rodzina_01.xml", 21, answerArranging, 103, 1},
+        {"TfrmZdania_Dyk", "zda_rodzina_01.xml", 22, answerDictation, 103, 2},
+        {"TfrmZdania_Tlu", "zda_rodzina_01.xml", 24, answerTranslation, 103, 3},
     };
     return runs;
 }
@@ -844,9 +848,16 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
     for (const KindRun& k : kindRuns()) {
         SCOPED_TRACE(k.window);
         const QString file = QLatin1String(k.file);
-        const int row = rowOf(file, k.kind);
+        const int row = rowOf(file, k.container ? k.container : k.kind);
         ASSERT_GE(row, 0) << "not in the table of contents: " << k.file;
         clickRow(row, 300);
+        if (k.sibling > 1) {
+            TfrmCwiczenie* first = shownExercise("TfrmCwiczenie");
+            ASSERT_NE(first, nullptr);
+            click(first->findChild<TLumResButton*>(QStringLiteral("btn_nawigacja_%1").arg(k.sibling)));
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         TfrmCwiczenie* w = shownExercise(k.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(exerciseWindow(), nullptr) << "a stand-in opened";
@@ -860,7 +871,8 @@ TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shownExercise(k.window), nullptr);
         EXPECT_TRUE(selection().isVisible());
-        EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+        if (!k.container)
+            EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
 }

@@ -138,6 +138,11 @@ TEST_F(Zdania, DictationWithTheLearnersSettingsAndLeavingMidRunStoresTheOverall)
     EXPECT_TRUE(w->Obszar->isVisible());
     EXPECT_FALSE(w->Edit->isVisible());
     EXPECT_EQ(w->ResultSourcesNow().xFactor, 33);
+    // Enter moves on to the next sentence, the box ready again.
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(w->run().state(), ZdaniaRun::State::Answering);
+    EXPECT_TRUE(w->Edit->isVisible());
+    EXPECT_TRUE(w->Edit->text().isEmpty());
     // A sibling switch in mid-run stores the overall so far, not 0.
     nav->SiblingSwitch(w, 1);
     EXPECT_EQ(nodeOf(*nav, "zda_01.xml", 22)->Progress, 33);
