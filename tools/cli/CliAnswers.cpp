@@ -60,6 +60,9 @@ std::optional<QStringList> inputsOf(const CliArgs& args, CliIo& io)
 } // namespace
 
 int CliAnswersDialogue(const CliArgs& args, CliIo& io, const QString& path);
+bool IsSentenceAnswersKind(int kind);
+int CliAnswersSentences(CliIo& io, const QString& path, int kind, const QStringList& inputs, bool letterCase,
+                        bool punctuation);
 
 void PrintAnswersScore(CliIo& io, const std::optional<int>& percent, int right, int wrong, const QString& notice)
 {
@@ -153,16 +156,22 @@ int CliAnswers(const CliArgs& args, CliIo& io)
         const Expected<ExerciseDocument> doc = OpenExerciseFile(r.path, QStringLiteral("TfrmWpisywanie"));
         if (!doc.ok())
             return CliFail(io, doc.failure());
-        bool isDialogue = false;
+        QString param1;
         if (const Status s = GuardedExerciseLoad(r.path, [&] {
                 kind = doc->cwiczenie().config().typ_cw();
-                isDialogue = doc->cwiczenie().config().param1().trimmed() == u"2";
+                param1 = doc->cwiczenie().config().param1().trimmed();
             });
             !s.ok())
             return CliFail(io, s.failure());
-        if (kind == 100 && isDialogue)
+        if (kind == 100 && param1 == u"2")
             return CliAnswersDialogue(args, io, r.path); // the gap filling of a dialogue
+        if (kind == 100 && param1 == u"3") // a sentence file: its mode decides the check
+            return CliFail(io, QStringLiteral("%1 is a sentence file: name its mode with --kind 21 (arranging), "
+                                              "22 (dictation) or 24 (translation)")
+                                   .arg(r.fileArg));
     }
+    if (IsSentenceAnswersKind(kind))
+        return CliAnswersSentences(io, r.path, kind, r.inputs, r.letterCase, r.punctuation);
     switch (kind) {
     case 4: {
         int mode = 0;
@@ -187,8 +196,8 @@ int CliAnswers(const CliArgs& args, CliIo& io)
     case 33:
         return CliAnswersChoiceText(r, io);
     default:
-        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4) or one of the grammar "
-                                          "course's text kinds (10, 31, 33)")
+        return CliFail(io, QStringLiteral("%1 is an exercise of kind %2, not a gap text (kind 4), one of the grammar "
+                                          "course's text kinds (10, 31, 33) or a sentence kind (5, 9, 21, 22, 24)")
                                .arg(r.fileArg)
                                .arg(kind));
     }

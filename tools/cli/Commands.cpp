@@ -57,7 +57,8 @@ const std::vector<CliCommand>& AllCliCommands()
 "
          "                                       checks answers as the exercise's window does (gap typing, full text,
 "
-         "                                       grammar gap typing, true/false, choice in text, a dialogue's gap filling):\n"
+         "                                       grammar gap typing, true/false, choice in text, a dialogue's gap filling,\n"
+         "                                       the sentence kinds; a sentence file's mode with --kind 21|22|24):\n"
          "                                       key, input, right/wrong",
          "", "app-dir file inputs inputs-file kind mode letter-case punctuation", CliAnswers},
         {"wave-columns",

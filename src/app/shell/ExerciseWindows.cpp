@@ -10,7 +10,10 @@
 #include "TfrmWpisywanieGr.h"
 #include "TfrmWpisywaniePelne.h"
 #include "TfrmTest2.h"
+#include "TfrmUkladanka.h"
 #include "TfrmWpisywanie.h"
+#include "TfrmZdania.h"
+#include "TfrmZdaniaDD.h"
 
 void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
 {
@@ -24,4 +27,9 @@ void RegisterExerciseWindows(TfrmNawigacja& nav, ExerciseServices& services)
     RegisterDialogueWindows(nav, services);
     nav.RegisterOpener(QStringLiteral("Tfrm3Obrazki"), OpenerFor<Tfrm3Obrazki>(services));
     nav.RegisterOpener(QStringLiteral("TfrmOdkrywanka"), OpenerFor<TfrmOdkrywanka>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmUkladanka"), OpenerFor<TfrmUkladanka>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdaniaDD"), ReusedOpenerFor<TfrmZdaniaDD>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Ukl"), OpenerFor<TfrmZdania_Ukl>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Dyk"), OpenerFor<TfrmZdania_Dyk>(services));
+    nav.RegisterOpener(QStringLiteral("TfrmZdania_Tlu"), OpenerFor<TfrmZdania_Tlu>(services));
 }

@@ -215,3 +215,28 @@ TEST(BodyRules, NoMediaRootNoMediaProblems)
     CheckTestFiles(BodyCheckContext{inst, "t.xml", 3, *doc}, problems);
     EXPECT_EQ(problems, QStringList{"handbook page Podrecznik\\a.html is missing"});
 }
+
+TEST(BodyRules, SentenceKindsLoadWithTheirBindings)
+{
+    struct Case {
+        const char* name;
+        BodyChecker checker;
+        QString body;
+        QStringList problems;
+    } const cases[] = {
+        {"a puzzle without sentences", CheckSentencePuzzleFiles, "", {"no sentences (zdanie)"}},
+        {"a puzzle sentence without words", CheckSentencePuzzleFiles,
+         "<zdanie id='1'><tresc>Go home.</tresc></zdanie><zdanie id='2'><tresc>  </tresc></zdanie>",
+         {"sentence 2 has no words"}},
+        {"drag-and-drop: a sentence without a gap", CheckSentenceDragFiles,
+         "<zdania><zdanie id='1'>He &lt;is&gt; here.</zdanie><zdanie id='2'>No gap.</zdanie></zdania>",
+         {"sentence 2 has no gap in angle brackets and gets no tile"}},
+        {"drag-and-drop: no gap at all", CheckSentenceDragFiles, "<zdania><zdanie id='1'>No gap.</zdanie></zdania>",
+         {"no sentence has a gap in angle brackets: the exercise cannot be scored"}},
+        {"a sentence file without sentences", CheckSentenceFileFiles, "<polecenia/>", {"no sentences (zdanie)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.checker, 2, "<multimedia>x.xml</multimedia>", c.body), c.problems);
+    }
+}
