@@ -1,5 +1,7 @@
 #include "PocketSphinxRecognizer.h"
 
+#include "FileAudioInput.h"
+
 #include "AnsiText.h"
 #include "AudioInputPcm.h"
 #include "HtkDictionary.h"
@@ -527,6 +529,22 @@ QString PocketSphinxRecognizer::LK_STRING_Recognize()
     if (!problem.isEmpty())
         d->error = problem;
     return LK_STRING_Words();
+}
+
+bool PocketSphinxRecognizer::RecognizeRecording(const QString& wavePath)
+{
+    d->result.clear();
+    FileAudioInput file(wavePath);
+    if (!file.start(kRate).ok())
+        return false;
+    std::vector<int16_t> sound;
+    while (file.read(sound, 1000)) {
+    }
+    file.stop();
+    if (sound.empty())
+        return false;
+    recognizeSound(sound);
+    return true;
 }
 
 void PocketSphinxRecognizer::recognizeSound(const std::vector<int16_t>& sound)
