@@ -11,6 +11,11 @@ int CliDictionary(const CliArgs&, CliIo&);
 int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
+int CliTrainerScore(const CliArgs&, CliIo&);
+int CliTrainerWave(const CliArgs&, CliIo&);
+int CliTrainerSpectrogram(const CliArgs&, CliIo&);
+int CliTrainerLessons(const CliArgs&, CliIo&);
+int CliTrainerStats(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
 
 const std::vector<CliCommand>& AllCliCommands()
@@ -47,6 +52,18 @@ const std::vector<CliCommand>& AllCliCommands()
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", CliTrainerRecognize},
+        {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
+         "", CliTrainerScore},
+        {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",
+         "", CliTrainerWave},
+        {"trainer-spectrogram", "trainer-spectrogram FILE              palette index of each spectrogram pixel, row by row",
+         "", CliTrainerSpectrogram},
+        {"trainer-lessons", "trainer-lessons [--app-dir DIR]       lessons: number, title, file, phrases",
+         "", CliTrainerLessons},
+        {"trainer-stats",
+         "trainer-stats [--app-dir DIR] --user ID [--record LESSON=SCORE:P1,P2,...]"
+         "  a learner's lesson scores, dates and phrase scores; record a finished lesson",
+         "", CliTrainerStats},
         {"answers",
          "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
          "                                       checks typed answers against a gap text: answer, input, right/wrong",
