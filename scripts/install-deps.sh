@@ -20,6 +20,8 @@ PKGS=(
   fonts-dejavu-core fonts-liberation fonts-wine
   # sample media and independent checkers
   python3 espeak-ng sox lame ffmpeg icoutils dict-freedict-eng-pol
+  # more voices for the trainer's evaluation set (scripts/trainer-eval)
+  flite festival festvox-kallpc16k festvox-us-slt-hts
 )
 
 missing=()

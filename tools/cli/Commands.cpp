@@ -12,6 +12,7 @@ int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
 int CliTrainerScore(const CliArgs&, CliIo&);
+int CliTrainerBatch(const CliArgs&, CliIo&);
 int CliTrainerWave(const CliArgs&, CliIo&);
 int CliTrainerSpectrogram(const CliArgs&, CliIo&);
 int CliTrainerLessons(const CliArgs&, CliIo&);
@@ -52,6 +53,10 @@ const std::vector<CliCommand>& AllCliCommands()
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", CliTrainerRecognize},
+        {"trainer-batch",
+         "trainer-batch --list FILE [--dir DIR] [--minimum-good-share X] [--lattice-weight X]"
+         "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine",
+         "", CliTrainerBatch},
         {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
          "", CliTrainerScore},
         {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",
