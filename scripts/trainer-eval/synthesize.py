@@ -11,6 +11,7 @@ repeatable and only redoes missing files. Needs espeak-ng, flite, festival
 """
 import concurrent.futures
 import os
+import shutil
 import subprocess
 import sys
 
@@ -46,10 +47,16 @@ def make(job):
     if os.path.exists(out):
         return out
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    raw = speak(synth, voice, rate, text, out)
     clean = out + ".clean.wav"
-    subprocess.run(["sox", raw, "-r", "16000", "-c", "1", "-b", "16", clean, "gain", "-n", "-3", "pad", "0.3", "0.3"],
-                   check=True, capture_output=True)
+    # The noisy copy is the quiet recording with noise mixed in: spoken once.
+    quiet = out.replace("_noisy" + os.sep, "_quiet" + os.sep)
+    raw = None
+    if noisy and os.path.exists(quiet):
+        shutil.copyfile(quiet, clean)
+    else:
+        raw = speak(synth, voice, rate, text, out)
+        subprocess.run(["sox", raw, "-r", "16000", "-c", "1", "-b", "16", clean, "gain", "-n", "-3", "pad", "0.3", "0.3"],
+                       check=True, capture_output=True)
     if noisy:
         noise = out + ".noise.wav"
         subprocess.run(["sox", clean, noise, "synth", "pinknoise", "vol", str(NOISE_VOLUME)], check=True,
@@ -59,7 +66,7 @@ def make(job):
     else:
         os.replace(clean, out)
     for f in (raw, clean):
-        if os.path.exists(f):
+        if f and os.path.exists(f):
             os.remove(f)
     return out
 
@@ -88,9 +95,10 @@ def main():
                         lists[(part, "wrong")].append("%s\t%s\t%s\t%d" % (own, other[2], cond, i))
                         lists[(part, "sub")].append("%s\t%s\t%s\t%d\t%s" % (sub, p[2], cond, i, p[4]))
     with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get("JOBS", "2"))) as pool:
-        for n, _ in enumerate(pool.map(make, jobs), 1):
-            if n % 200 == 0:
-                print("%d/%d" % (n, len(jobs)), file=sys.stderr)
+        for stage in (False, True):
+            for n, _ in enumerate(pool.map(make, [j for j in jobs if j[3] == stage]), 1):
+                if n % 200 == 0:
+                    print("%d/%d" % (n, len(jobs) // 2), file=sys.stderr)
     for (part, lst), lines in lists.items():
         with open(os.path.join(out, "%s-%s.list" % (part, lst)), "w", encoding="utf-8") as f:
             f.write("\n".join(lines) + "\n")

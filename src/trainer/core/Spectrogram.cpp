@@ -95,3 +95,9 @@ std::vector<uint8_t> SpectrogramIndices(const std::vector<int16_t>& samples)
         }
     return pixels;
 }
+
+int SpectrogramShownColumns(std::size_t n)
+{
+    const size_t columns = (std::min<size_t>(n, Buffer) + SpectrogramHop - 1) / SpectrogramHop;
+    return int(std::clamp<size_t>(columns, 1, SpectrogramWidth));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,3 +29,11 @@ inline constexpr int SpectrogramHeight = 128;
 // as ((255 − round(mean)) × 100) ÷ 255. Column 0 and row 0, which have no full
 // neighbourhood, show the silence colour (100). Low frequencies are at the top.
 std::vector<uint8_t> SpectrogramIndices(const std::vector<int16_t>& samples);
+
+// Samples per spectrogram column (the hop between frames).
+inline constexpr int SpectrogramHop = 655;
+
+// How many of the picture's columns hold frames of a row of n samples: the
+// lesson window stretches these over the whole width, since a phrase of a few
+// seconds fills only the first few dozen of the 800 columns. 1 … 800.
+int SpectrogramShownColumns(std::size_t n);

@@ -7,10 +7,13 @@ std::vector<WordBand> WordBands(const std::vector<ScoredWord>& words, const Wave
     std::vector<WordBand> bands;
     if (row.empty())
         return bands;
-    const qint64 perColumn = view == RowView::Waveform ? SamplesPerColumn(qint64(row.samples.size())) : 655;
+    // Columns are counted as sample × 800 ÷ (samples under the 800 columns).
+    const qint64 spanned = view == RowView::Waveform
+                               ? SamplesPerColumn(qint64(row.samples.size())) * 800
+                               : qint64(SpectrogramHop) * SpectrogramShownColumns(row.samples.size());
     for (const ScoredWord& w : words) {
-        const qint64 from = row.indexAt(w.start) / perColumn;
-        const qint64 to = row.indexAt(w.end) / perColumn;
+        const qint64 from = row.indexAt(w.start) * 800 / spanned;
+        const qint64 to = row.indexAt(w.end) * 800 / spanned;
         if (from >= 800 || w.end < w.start)
             continue;
         WordBand band;

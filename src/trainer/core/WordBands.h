@@ -20,9 +20,11 @@ struct WordBand {
 
 enum class RowView { Waveform, Spectrogram };
 
-// Bands for the scored words of a row: in the waveform a column holds
-// (n − 1) ÷ 800 samples, in the spectrogram 655. Words outside the columns
-// shown are left out; a word narrower than a column still gets one column.
+// Bands for the scored words of a row, in the 800 columns of the drawing: in
+// the waveform a column holds (n − 1) ÷ 800 samples; in the spectrogram the
+// SpectrogramShownColumns(n) columns of 655 samples are stretched over the 800.
+// Words outside the columns shown are left out; a word narrower than a column
+// still gets one column.
 std::vector<WordBand> WordBands(const std::vector<ScoredWord>& words, const WaveRow& row, RowView view);
 
 // The band under column x, or −1.

@@ -542,7 +542,7 @@ void TfrmLekcja::Redraw()
         drawRow(p, 1);
     if (m_showModel && m_modelPresent)
         drawRow(p, 2);
-    p.setFont(PixelFont(QStringLiteral("Tahoma"), 15));
+    p.setFont(PixelFont(QStringLiteral("Tahoma"), 14));
     p.setPen(QColor(105, 105, 105));
     const auto put = [&](int y, int id, const char* fallback) {
         p.drawText(QPoint(12, y + p.fontMetrics().ascent()), text(id, fallback));
@@ -570,7 +570,8 @@ void TfrmLekcja::drawRow(QPainter& p, int r)
             pic = spectrogramPicture(row.samples);
             QApplication::restoreOverrideCursor();
         }
-        p.drawImage(area, pic);
+        // The columns holding the recording, stretched over the row.
+        p.drawImage(area, pic, QRect(0, 0, SpectrogramShownColumns(row.samples.size()), SpectrogramHeight));
     } else {
         const int centre = area.top() + 64;
         p.setPen(QColor(220, 220, 220));

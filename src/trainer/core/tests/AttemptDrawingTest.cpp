@@ -264,8 +264,12 @@ TEST(WordBands, BandsFollowTheWordsInEitherView)
     EXPECT_EQ(wave[2].x1, 800);            // cut at the edge
     const auto spectrum = WordBands(words, row, RowView::Spectrogram);
     ASSERT_EQ(spectrum.size(), 3u);
-    EXPECT_EQ(spectrum[0].x0, 8000 / 655);
-    EXPECT_EQ(spectrum[0].x1, 16000 / 655);
+    // 32000 samples fill 49 spectrogram columns, stretched over the 800.
+    EXPECT_EQ(SpectrogramShownColumns(32000), 49);
+    EXPECT_EQ(spectrum[0].x0, 8000 * 800 / (655 * 49));
+    EXPECT_EQ(spectrum[0].x1, 16000 * 800 / (655 * 49));
+    EXPECT_EQ(SpectrogramShownColumns(0), 1);
+    EXPECT_EQ(SpectrogramShownColumns(size_t(1) << 21), 800);
     EXPECT_EQ(BandAt(wave, wave[0].x0), 0);
     EXPECT_EQ(BandAt(wave, wave[0].x1), 1);
     EXPECT_EQ(BandAt(wave, 0), -1);

@@ -218,10 +218,11 @@ TEST_F(TrainerWindows, WordBandsOfBothRecordingsPlayTheirStretch)
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(clip->frameCount(), 4000);
 
-    // The spectrogram view keeps the bands, narrower; the model row can be hidden.
+    // The spectrogram view keeps the bands where the recording's columns are
+    // stretched to; the model row can be hidden.
     lesson.SetSpectrogramView(true);
     EXPECT_TRUE(lesson.spectrogramView());
-    EXPECT_LT(lesson.bands(1)[3].x1, 100);
+    EXPECT_GT(lesson.bands(1)[3].x1, 600);
     lesson.SetShowModel(false);
     EXPECT_EQ(lesson.pbMain->height(), 307);
     EXPECT_TRUE(lesson.bands(2).empty());
