@@ -15,19 +15,27 @@ python3 "$here/synthesize.py" "$out" >/dev/null
 # The pronunciation files for every word of the set.
 words="$(awk -F'\t' '!/^#/ && NF {print $3; w=$4; gsub(/[.?,!]/, "", w); print toupper(w)}' "$here/phrases.txt" |
          tr ' ' '/' | tr '\n' '/')"
-"$cli" trainer-slownik --words "$words" --out "$out/task" >/dev/null
+# One task folder per recognizer running at once: each writes its tmp.dct and tmp.lat.
+for t in aa ab; do
+    "$cli" trainer-slownik --words "$words" --out "$out/task-$t" >/dev/null
+done
 
-for list in "$out"/*.list; do
-    base="${list%.list}"
-    [ -s "$base.out" ] && [ "$base.out" -nt "$list" ] && continue
+# STEP=2 (the default) recognizes every second phrase of each condition, which
+# halves the time on a busy machine; STEP=1 takes the whole set.
+step="${STEP:-2}"
+for full in "$out"/*.list; do
+    base="${full%.list}"
+    list="$base.step$step"
+    awk -F'\t' -v s="$step" '$4 % s == 0' "$full" > "$list"
+    [ -s "$base.out" ] && [ "$base.out" -nt "$full" ] && [ "$(wc -l < "$base.out")" = "$(wc -l < "$list")" ] && continue
     half=$(( ($(wc -l < "$list") + 1) / 2 ))
     split -l "$half" "$list" "$base.part."
     for p in "$base".part.??; do
-        "$cli" trainer-batch --list "$p" --dir "$out/task" --minimum-good-share 0 > "$p.out" &
+        "$cli" trainer-batch --list "$p" --dir "$out/task-${p##*.}" --minimum-good-share 0 > "$p.out" &
     done
     wait
     cat "$base".part.??.out > "$base.out"
-    rm -f "$base".part.*
+    rm -f "$base".part.* "$list"
 done
 
 python3 "$here/evaluate.py" "$out"

@@ -543,7 +543,12 @@ bool PocketSphinxRecognizer::RecognizeRecording(const QString& wavePath)
     file.stop();
     if (sound.empty())
         return false;
+    // The recording is known to be the phrase (a model): it is aligned with
+    // it, so words scoring badly do not turn it into garbage.
+    const double share = d->settings.minimumGoodShare;
+    d->settings.minimumGoodShare = 0.0;
     recognizeSound(sound);
+    d->settings.minimumGoodShare = share;
     return true;
 }
 

@@ -80,7 +80,9 @@ public:
     int32_t LK_N4_Words() override;
     LkWordTime LK_P32N4_WordTime(int32_t index) override;
     double LK_R8_WordScore(int32_t index) override;
-    // Reads the file at 16 kHz (any rate or channels it has) and decodes it.
+    // Reads the file at 16 kHz (any rate or channels it has) and decodes it;
+    // the phrase is not turned into garbage for words scoring badly (the
+    // recording is a model of the phrase, aligned with it).
     bool RecognizeRecording(const QString& wavePath) override;
 
     // Decodes 16 kHz mono sound as LK_STRING_Recognize does after recording.

@@ -594,7 +594,8 @@ void TfrmLekcja::drawBands(QPainter& p, int r)
     p.setClipRect(area);
     p.setFont(PixelFont(QStringLiteral("Tahoma"), 12, true));
     for (const WordBand& b : bands(r)) {
-        const QColor c = colourOf(BandColour(b.score));
+        // The model's bands show where its words are; only the attempt's are judged.
+        const QColor c = r == 1 ? colourOf(BandColour(b.score)) : QColor(120, 160, 205);
         const QRect stretch(area.left() + b.x0, area.top(), b.x1 - b.x0, area.height());
         p.fillRect(stretch, QColor(c.red(), c.green(), c.blue(), 45));
         const QRect strip(stretch.left(), area.bottom() - 17, stretch.width(), 18);
