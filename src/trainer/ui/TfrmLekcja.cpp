@@ -122,28 +122,9 @@ QImage spectrogramPicture(const std::vector<int16_t>& samples)
 TfrmLekcja::TfrmLekcja(ShellContext& ctx, ISpeechRecognizer& recognizer, TrainerHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ctx(ctx), m_recognizer(recognizer), m_hooks(std::move(hooks))
 {
-    setObjectName(QStringLiteral("frmLekcja"));
-    SetupSkinWindow(this, QSize(1024, 768));
-    setWindowRole(QStringLiteral("frmLekcja"));
-    setFocusPolicy(Qt::StrongFocus);
+    Belka = SetUpTrainerWindow(this, QStringLiteral("frmLekcja"), m_hooks, [this] { return !m_busy; });
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1); // one thread for the recognizer, kept for the run
-
-    Belka = new TLumBelka(this);
-    Belka->setObjectName(QStringLiteral("Belka"));
-    Belka->setGeometry(0, 0, 1024, 50);
-    auto* close = new TLumResButton(this);
-    close->setObjectName(QStringLiteral("btnZamknij"));
-    close->setGeometry(982, 0, 18, 34);
-    close->setShowCaption(false);
-    SetWindowButtonGlyphs(close, QStringLiteral("IMG_Close"));
-    connect(close, &TLumResButton::clicked, this, [this] { if (m_hooks.askExit && !m_busy) m_hooks.askExit(); });
-    auto* min = new TLumResButton(this);
-    min->setObjectName(QStringLiteral("btnMinimalizuj"));
-    min->setGeometry(948, 0, 18, 34);
-    min->setShowCaption(false);
-    SetWindowButtonGlyphs(min, QStringLiteral("IMG_Min"));
-    connect(min, &TLumResButton::clicked, this, [this] { if (m_hooks.minimize) m_hooks.minimize(); });
 
     lbFraza = label(this, "lbFraza", {30, 80}, 34, QColor(40, 70, 110));
     lbFraza->setToolTip(QStringLiteral(" ")); // the markup hint shows the phrase's hint

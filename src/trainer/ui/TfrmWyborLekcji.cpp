@@ -43,26 +43,7 @@ Failure plainMessage(const QString& text)
 TfrmWyborLekcji::TfrmWyborLekcji(ShellContext& ctx, TrainerHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ctx(ctx), m_hooks(std::move(hooks))
 {
-    setObjectName(QStringLiteral("frmWyborLekcji"));
-    SetupSkinWindow(this, QSize(1024, 768));
-    setWindowRole(QStringLiteral("frmWyborLekcji"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    Belka = new TLumBelka(this);
-    Belka->setObjectName(QStringLiteral("Belka"));
-    Belka->setGeometry(0, 0, 1024, 50);
-    auto* close = new TLumResButton(this);
-    close->setObjectName(QStringLiteral("btnZamknij"));
-    close->setGeometry(982, 0, 18, 34);
-    close->setShowCaption(false);
-    SetWindowButtonGlyphs(close, QStringLiteral("IMG_Close"));
-    connect(close, &TLumResButton::clicked, this, [this] { if (m_hooks.askExit) m_hooks.askExit(); });
-    auto* min = new TLumResButton(this);
-    min->setObjectName(QStringLiteral("btnMinimalizuj"));
-    min->setGeometry(948, 0, 18, 34);
-    min->setShowCaption(false);
-    SetWindowButtonGlyphs(min, QStringLiteral("IMG_Min"));
-    connect(min, &TLumResButton::clicked, this, [this] { if (m_hooks.minimize) m_hooks.minimize(); });
+    Belka = SetUpTrainerWindow(this, QStringLiteral("frmWyborLekcji"), m_hooks);
 
     lbLekcje = new TAALabel(this);
     lbLekcje->setObjectName(QStringLiteral("lbLekcje"));

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QWidget;
+class TLumBelka;
 
 // What the trainer's windows ask of the rest of the program; the shell wires
 // them to the help viewer and the exit question. An unset hook does nothing.
@@ -13,3 +14,10 @@ struct TrainerHooks {
     std::function<void()> askExit;
     std::function<void()> minimize;
 };
+
+// Sets a full-screen trainer window up: its form name (also the window role),
+// the 1024 × 768 skinned frame, the title bar `Belka` and the close and
+// minimise buttons of the title bar. The close button asks the exit question
+// unless `mayClose` says no (a window busy recognizing). Returns the title bar.
+TLumBelka* SetUpTrainerWindow(QWidget* window, const QString& formName, const TrainerHooks& hooks,
+                              std::function<bool()> mayClose = {});
