@@ -147,6 +147,7 @@ TEST_F(TrainerWindows, AWholeLessonIsScoredRecordedAndKeptOverLogins)
     QTest::mouseClick(lesson.btnNext, Qt::LeftButton);
     EXPECT_EQ(lesson.phraseIndex(), 2);
     EXPECT_FALSE(lesson.modelPresent());
+    EXPECT_TRUE(lesson.row(2).empty()) << "no model row left over from the phrase before";
     recognizer.queue(ScriptedRecognizer::accepted({"THANK", "YOU"}, {70.0, 71.0}));
     attempt(lesson);
     EXPECT_EQ(lesson.phrases()[2].score, 70);
