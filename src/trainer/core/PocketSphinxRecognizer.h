@@ -21,9 +21,11 @@ struct SphinxSettings {
     // better than the phrase the garbage must fit before it wins.
     double latticeWeight = 6.0;
     double silenceProbability = 0.005; // of an optional pause between words
-    // Word scores: goodness −2.5 nats per frame scores 50; a correctly spoken
-    // word lies near +1 (above 99), a substituted one near −5 (about 1).
-    GopCalibration calibration{-2.5, 0.6};
+    // Word scores: goodness −2 nats per frame scores 50 on a steep curve
+    // (width 0.2): a correctly spoken word lies near +1 (100), a substituted
+    // one near −5 (0). Chosen on the tuning part of scripts/trainer-eval
+    // (synthesized voices, rates, noise; see its results.txt).
+    GopCalibration calibration{-2.0, 0.2};
     // A recognized phrase is still rejected (reported as garbage) unless words
     // scoring 50 or more make up at least this share of its duration: speech
     // that only shares a word or two with the phrase is not an attempt at it.
