@@ -23,6 +23,8 @@ PKGS=(
   # sample media and independent checkers
   python3 espeak-ng sox lame ffmpeg icoutils dict-freedict-eng-pol
   python3-yaswfp # an independent reader of Flash movie headers, for the tests
+  # more voices for the trainer's evaluation set (scripts/trainer-eval)
+  flite festival festvox-kallpc16k festvox-us-slt-hts
 )
 
 missing=()

@@ -11,6 +11,12 @@ int CliDictionary(const CliArgs&, CliIo&);
 int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
+int CliTrainerScore(const CliArgs&, CliIo&);
+int CliTrainerBatch(const CliArgs&, CliIo&);
+int CliTrainerWave(const CliArgs&, CliIo&);
+int CliTrainerSpectrogram(const CliArgs&, CliIo&);
+int CliTrainerLessons(const CliArgs&, CliIo&);
+int CliTrainerStats(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
 int CliWaveColumns(const CliArgs&, CliIo&);
 int CliSwfInfo(const CliArgs&, CliIo&);
@@ -50,6 +56,22 @@ const std::vector<CliCommand>& AllCliCommands()
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", "words wav dir save lead-in lattice-weight", CliTrainerRecognize},
+        {"trainer-batch",
+         "trainer-batch --list FILE [--dir DIR] [--minimum-good-share X] [--lattice-weight X]"
+         "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine",
+         "", "list dir minimum-good-share lattice-weight", CliTrainerBatch},
+        {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
+         "", "", CliTrainerScore},
+        {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",
+         "", "", CliTrainerWave},
+        {"trainer-spectrogram", "trainer-spectrogram FILE              palette index of each spectrogram pixel, row by row",
+         "", "", CliTrainerSpectrogram},
+        {"trainer-lessons", "trainer-lessons [--app-dir DIR]       lessons: number, title, file, phrases",
+         "", "app-dir", CliTrainerLessons},
+        {"trainer-stats",
+         "trainer-stats [--app-dir DIR] --user ID [--record LESSON=SCORE:P1,P2,...]"
+         "  a learner's lesson scores, dates and phrase scores; record a finished lesson",
+         "", "app-dir user record", CliTrainerStats},
         {"answers",
          "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]
 "

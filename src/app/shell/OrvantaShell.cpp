@@ -23,7 +23,14 @@
 #include "TfrmSlownik.h"
 #include "TfrmWyborCwiczenia.h"
 #include "TMyHint.h"
+#include "LazyRecognizer.h"
+#include "PocketSphinxRecognizer.h"
+#include "TfrmLekcja.h"
+#include "TfrmWyborLekcji.h"
 #include "UserConfig.h"
+#ifdef ORVANTA_HAVE_QT_AUDIO_IN
+#include "QtAudioInput.h"
+#endif
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -41,7 +48,8 @@ OrvantaShell::OrvantaShell(Installation& inst, TUstawienia& settings, const Skin
       m_modal(services.modal),
       m_givenPrinter(services.printer),
       m_mediaDevices(services.media),
-      m_sounds(sounds)
+      m_sounds(sounds),
+      m_givenRecognizer(services.recognizer)
 {
     // Before any window: every hint of the program shows in the markup hint window.
     m_hint = InstallMyHint();
@@ -99,6 +107,26 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_progress->Start(5, QStringLiteral("Tworzę elementy programu..."));
     // The dictionary reads its file on a pool thread from here on.
     m_dictionary = std::make_unique<TfrmSlownik>(m_ctx);
+    // The trainer's lesson list and lesson window. The recognizer's engine is
+    // made when the first phrase is shown, not here.
+    if (!m_givenRecognizer) {
+        m_recognizer = std::make_unique<LazyRecognizer>([this]() -> Expected<std::unique_ptr<ISpeechRecognizer>> {
+#ifdef ORVANTA_HAVE_QT_AUDIO_IN
+            m_microphone = std::make_unique<QtAudioInput>();
+            auto made = PocketSphinxRecognizer::create(*m_microphone, DefaultSphinxSettings());
+            if (!made.ok())
+                return made.failure();
+            return std::unique_ptr<ISpeechRecognizer>(std::move(*made));
+#else
+            return Failure::error(QStringLiteral("Brak obsługi mikrofonu."));
+#endif
+        });
+    }
+    const TrainerHooks trainerHooks{m_hooks.showHelp, m_hooks.askExit, m_hooks.minimize};
+    m_wyborLekcji = std::make_unique<TfrmWyborLekcji>(m_ctx, trainerHooks);
+    m_lekcja = std::make_unique<TfrmLekcja>(
+        m_ctx, m_givenRecognizer ? *m_givenRecognizer : static_cast<ISpeechRecognizer&>(*m_recognizer), trainerHooks);
+    m_wyborLekcji->setLessonWindow(m_lekcja.get());
     m_progress->Step(1); // the message box: the message service holds it
     m_progress->Step(2); // the video window
     m_player = std::make_unique<TfrmMediaR>(m_ctx, m_mediaDevices);
@@ -143,9 +171,11 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     connect(m_main.get(), &TfrmMain::learningRequested, this, &OrvantaShell::openLearning);
     connect(m_main.get(), &TfrmMain::handbookRequested, this,
             [this] { TfrmHelp::ShowHandbook(m_ctx, m_main.get()); });
-    connect(m_main.get(), &TfrmMain::trainerRequested, this, [this] {
-        // The pronunciation trainer is not part of this program yet.
-        m_ctx.messages.showMessageBox(m_ctx.UiText(125), m_ctx.UiText(59), MsgBoxKind::Notice);
+    connect(m_main.get(), &TfrmMain::trainerRequested, this, &OrvantaShell::openTrainer);
+    connect(m_wyborLekcji.get(), &TfrmWyborLekcji::closed, this, [this] {
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
     });
     connect(m_main.get(), &TfrmMain::publisherSiteRequested, this, [this] { openUrl(QUrl(PublisherSite())); });
     connect(m_main.get(), &TfrmMain::logoutConfirmed, this, &OrvantaShell::logOut);
@@ -178,6 +208,9 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_main->ApplyInterfaceTexts();
     m_selection->FillFromRoot();
     m_login->LoadUserList();
+    // The trainer's lessons, read once; what is missing is reported once.
+    if (auto problem = m_wyborLekcji->LoadLessons())
+        m_ctx.messages.showFailure(*problem);
 
     m_background->show();
     m_login->show();
@@ -210,6 +243,8 @@ void OrvantaShell::logIn(const TUser& user)
         switchLanguage(m_settings.InterfaceLanguage);
     else
         m_nav->ReadUserResults();
+    if (auto notice = m_wyborLekcji->LoadStatistics(user.Id))
+        m_ctx.messages.showFailure(*notice);
     if (m_login)
         m_login->close(); // saves the list and frees the window
     m_nav->AddNavigationBar(m_main.get(), 26);
@@ -224,6 +259,8 @@ void OrvantaShell::logIn(const TUser& user)
 
 void OrvantaShell::logOut()
 {
+    m_lekcja->hide();
+    m_wyborLekcji->hide();
     m_selection->ClearList();
     m_selection->FillFromRoot();
     m_main->hide();
@@ -246,6 +283,14 @@ void OrvantaShell::openLearning()
     m_selection->show();
     m_selection->raise();
     m_selection->activateWindow();
+}
+
+void OrvantaShell::openTrainer()
+{
+    m_main->hide();
+    m_wyborLekcji->show();
+    m_wyborLekcji->raise();
+    m_wyborLekcji->activateWindow();
 }
 
 void OrvantaShell::switchLanguage(int id)

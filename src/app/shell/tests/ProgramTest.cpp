@@ -52,6 +52,10 @@
 #include "TfrmZdaniaDD.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
+#include "ScriptedRecognizer.h"
+#include "TfrmLekcja.h"
+#include "TfrmWyborLekcji.h"
+#include "AnsiText.h"
 #include "UserList.h"
 #include "Utf16Text.h"
 
@@ -110,6 +114,13 @@ public:
         copyTree(sample + QStringLiteral("/") + course, appDir);
         QString title = course;
         title[0] = title[0].toUpper();
+        // The trainer's lessons, kept as UTF-8 sources, are ANSI in an installation.
+        QDirIterator ansi(sample + QStringLiteral("/ansi"), QDir::Files, QDirIterator::Subdirectories);
+        while (ansi.hasNext()) {
+            const QString file = ansi.next();
+            testsupport::writeAll(appDir + u'/' + QDir(sample + QStringLiteral("/ansi")).relativeFilePath(file),
+                                  encodeAnsiLossy(QString::fromUtf8(testsupport::readAll(file))));
+        }
         for (const QString& page : QDir(sample + QStringLiteral("/help")).entryList({QStringLiteral("*.html")})) {
             QByteArray text = testsupport::readAll(sample + QStringLiteral("/help/") + page);
             text.replace("{{KURS}}", title.toUtf8());
@@ -147,6 +158,7 @@ public:
         OrvantaShell::Services services{messages, audio, clock, modal};
         services.media.player = &mediaDevice;
         services.media.clock = &mediaClock;
+        services.recognizer = &recognizer;
         shell = std::make_unique<OrvantaShell>(inst, settings, skin.record(), services);
         shell->openUrl = [this](const QUrl& url) { urls << url; };
         exits = std::make_unique<QSignalSpy>(shell.get(), &OrvantaShell::exitRequested);
@@ -274,6 +286,7 @@ public:
     QString root, appDir;
     TestClock mediaClock;
     FakeMediaPlayer mediaDevice{mediaClock};
+    ScriptedRecognizer recognizer;
     std::unique_ptr<OrvantaShell> shell;
     std::unique_ptr<QSignalSpy> exits;
     QList<QUrl> urls;
@@ -1159,4 +1172,49 @@ TEST_F(Program, HandbookSoundsPlayThroughTheSharedPlayerAndStopWithBack)
     click(help->btnWroc);
     EXPECT_TRUE(mediaDevice.log().contains(QStringLiteral("stop"))) << mediaDevice.log().join(u',').toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+TEST_F(Program, TheTrainerEntryOpensTheLessonsAndTheirScoresOutliveALogout)
+{
+    ASSERT_TRUE(start());
+    TfrmWyborLekcji& list = shell->lessonList();
+    ASSERT_GE(list.lessons().size(), 2u); // read at start-up
+    createProfile(QStringLiteral("Ola"));
+    logIn(0);
+    EXPECT_TRUE(QFile::exists(user(QStringLiteral("1_t_stat.xml"))));
+
+    click(&mainWindow(), QPoint(900, 520)); // the "Trener wymowy" entry
+    settle();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
+
+    list.OpenLesson(1);
+    TfrmLekcja& lesson = shell->lessonWindow();
+    ASSERT_TRUE(lesson.isVisible());
+    for (size_t i = 0; i < lesson.phrases().size(); ++i) {
+        recognizer.queue(ScriptedRecognizer::accepted(lesson.phrases()[i].words.split(u'/'), {90, 90, 90, 90, 90, 90, 90, 90}));
+        QSignalSpy done(&lesson, &TfrmLekcja::attemptFinished);
+        click(lesson.btnRozpoznaj);
+        ASSERT_TRUE(done.count() > 0 || done.wait(10000));
+        EXPECT_EQ(lesson.Panel_Wynik->Wynik(), 90);
+        click(lesson.btnNext);
+    }
+    EXPECT_FALSE(lesson.isVisible());
+    EXPECT_EQ(list.rows()[0].score, 90);
+
+    click(list.btnWroc);
+    settle();
+    EXPECT_TRUE(mainWindow().isVisible());
+    messages.queueAnswer(1);
+    click(mainWindow().btnWyloguj);
+    settle();
+    createProfile(QStringLiteral("Ewa"));
+    logIn(1);
+    EXPECT_EQ(list.rows()[0].score, 0) << "the next learner starts from nothing";
+    messages.queueAnswer(1);
+    click(mainWindow().btnWyloguj);
+    settle();
+    logIn(0);
+    EXPECT_EQ(list.rows()[0].score, 90);
+    EXPECT_EQ(list.cellText(0, 2), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
