@@ -16,6 +16,8 @@
 #include "Utf16Text.h"
 #include "XmlFile.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -295,42 +297,6 @@ BENCHMARK(BM_LoginReadFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RecordResult)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RecordResultFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Prints the usual table, then each figure as a ratio to its floor.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // A single run, or the median of repetitions when there are some.
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                m_ms[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()}; // ms
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-14s %9s %9s %7s %9s %9s %7s   %s\n", "figure", "real ms", "floor", "ratio", "cpu ms",
-                    "floor", "ratio", "goal");
-        line("folder scan", "BM_FolderScan", "within 1.5x of the floor");
-        line("login read", "BM_LoginRead", "under 30 ms");
-        line("one recording", "BM_RecordResult", "under 30 ms");
-    }
-
-private:
-    void line(const char* label, const std::string& name, const char* goal)
-    {
-        const auto a = m_ms.find(name);
-        const auto f = m_ms.find(name + "Floor");
-        if (a == m_ms.end() || f == m_ms.end())
-            return;
-        const auto [real, cpu] = a->second;
-        const auto [floorReal, floorCpu] = f->second;
-        std::printf("%-14s %9.2f %9.2f %7.2f %9.2f %9.2f %7.2f   %s\n", label, real, floorReal, real / floorReal, cpu,
-                    floorCpu, cpu / floorCpu, goal);
-    }
-    std::map<std::string, std::pair<double, double>> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -340,7 +306,9 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     largeCourse();
-    RatioReporter reporter;
+    RatioReporter reporter({{"folder scan", "BM_FolderScan", "within 1.5x of the floor"},
+                            {"login read", "BM_LoginRead", "under 30 ms"},
+                            {"one recording", "BM_RecordResult", "under 30 ms"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -9,6 +9,7 @@ PKGS=(
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev libsndfile1-dev
+  zlib1g-dev liblzma-dev # the headers of compressed Flash movies
   # speech recognition
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   # playback back-ends (Qt Multimedia needs them at run time)
@@ -17,9 +18,13 @@ PKGS=(
   # headless display and audio for tests and screenshots
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
   # fonts
-  fonts-dejavu-core fonts-liberation fonts-wine
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-wine
+  fonts-crosextra-carlito # the narrower stand-in for Trebuchet MS
   # sample media and independent checkers
   python3 espeak-ng sox lame ffmpeg icoutils dict-freedict-eng-pol
+  python3-yaswfp # an independent reader of Flash movie headers, for the tests
+  # more voices for the trainer's evaluation set (scripts/trainer-eval)
+  flite festival festvox-kallpc16k festvox-us-slt-hts
 )
 
 missing=()

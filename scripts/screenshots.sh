@@ -5,9 +5,13 @@
 #   scripts/screenshots.sh [OUTDIR]    (default: BUILD_DIR/screenshots)
 # writes OUTDIR/login.png, main.png, settings.png, selection.png, help.png,
 # and the exercise windows before and after their check: wpisywanie-before.png,
-# wpisywanie-after.png, test2-before.png, test2-after.png, the word table,
-# sorting table and antonyms (tabelka-*, tabelkacs-*, antonimy-*), and the
-# grammar table of the mode-2 sample (tabelkagr-*).
+# wpisywanie-after.png, test2-before.png and test2-after.png; then, drawn by
+# orvanta-mediashots on the same installation, the speech analyzer with both
+# pictures (analyzer.png, analyzer-curve.png) and the media window in each
+# layout (media-video.png, media-sound.png, media-flash.png, media-maximised.png);
+# then the grammar course's text kinds on the mode-2 sample (screenshots-varda.sh);
+# the word table, sorting table and antonyms (tabelka-*, tabelkacs-*,
+# antonimy-*), and the grammar table of the mode-2 sample (tabelkagr-*).
 # The sample installation is built first when it is missing.
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
@@ -203,8 +207,18 @@ sleep 0.5
 orv_move 900 400
 orv_shot "$OUT/tabelkagr-popraw.png"
 
+orv_stop
+trap - EXIT
+# The speech analyzer and the media window, on the sample's skin, texts and media.
+env -u QT_QPA_PLATFORM -u DISPLAY "$ORV_BUILD/bin/orvanta-mediashots" --app-dir "$SAMPLE/selko" --out "$OUT" \
+  || fail "the analyzer and media window pictures were not made"
+
 for f in login main settings help selection wpisywanie-before wpisywanie-after test2-before test2-after \
-    tabelka-before tabelka-after tabelka-popraw tabelkacs-before tabelkacs-after antonimy-before antonimy-after \
-    tabelkagr-before tabelkagr-after tabelkagr-popraw; do
+         analyzer analyzer-curve media-video media-sound media-flash media-maximised \
+         tabelka-before tabelka-after tabelka-popraw tabelkacs-before tabelkacs-after antonimy-before antonimy-after \
+         tabelkagr-before tabelkagr-after tabelkagr-popraw; do
   echo "$OUT/$f.png"
 done
+orv_stop
+trap - EXIT
+bash "$(dirname "$0")/screenshots-varda.sh" "$OUT"

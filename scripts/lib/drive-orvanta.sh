@@ -2,7 +2,8 @@
 # drive it with xdotool at the coordinates of its 1024 x 768 layouts.
 # Source it; it defines:
 #   orv_start_display         starts Xvfb (1024x768x24) on a free display, sets DISPLAY
-#   orv_start_on_sample DIR [INST]  all of the below on a copy of DIR/INST (selko), up to the login window
+#   orv_start_on_sample DIR [INST]  all of the below on a copy of DIR/INST (default
+#                             selko), up to the login window
 #   orv_install_copy SRC DIR  lays out DIR as a copy of installation SRC made of
 #                             links (help and handbook pages copied; the learners'
 #                             Users folder a new empty one) plus a link to the
@@ -38,15 +39,15 @@ orv_start_display() {
 # installation copy ORV_INST of SAMPLE/selko, and the program up to its login
 # window.
 orv_start_on_sample() {
-  local sample=$1 name=${2:-selko}
+  local sample=$1 inst=${2:-selko}
   [ -x "$ORV_BUILD/bin/orvanta" ] || { echo "$ORV_BUILD/bin/orvanta is missing; build first" >&2; return 1; }
-  [ -d "$sample/$name" ] || { echo "no sample installation in $sample (scripts/build-sample.sh)" >&2; return 1; }
+  [ -d "$sample/$inst" ] || { echo "no sample installation in $sample (scripts/build-sample.sh)" >&2; return 1; }
   ORV_WORK=$(mktemp -d /tmp/orvanta-run.XXXXXX)
   export XDG_RUNTIME_DIR="$ORV_WORK/run"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   orv_start_display || return 1
-  ORV_INST="$ORV_WORK/inst/$name"
-  orv_install_copy "$sample/$name" "$ORV_INST"
+  ORV_INST="$ORV_WORK/inst/$inst"
+  orv_install_copy "$sample/$inst" "$ORV_INST"
   ORV_LOG="$ORV_WORK/program.log" orv_start_program "$ORV_INST"
   orv_wait_role frmLogowanie 60 || { echo "the login window did not show" >&2; return 1; }
 }

@@ -24,9 +24,11 @@ void registerBodyCheckers(BodyCheckerRegistry& registry)
     registry.add(10, CheckGrammarGapFiles);
     registry.add(11, CheckDialoguePresentationFiles);
     registry.add(14, CheckDialogueComprehensionFiles);
+    registry.add(18, CheckDialogueGapFiles);
     registry.add(21, CheckSentenceFileFiles);
     registry.add(22, CheckSentenceFileFiles);
     registry.add(24, CheckSentenceFileFiles);
+    registry.add(26, CheckDialogueReadingFiles);
     registry.add(31, CheckTrueFalseFiles);
     registry.add(32, CheckGrammarTableFiles);
     registry.add(33, CheckChoiceInTextFiles);

@@ -10,6 +10,7 @@
 #include "SafeSave.h"
 #include "SlownikBuilder.h"
 #include "TDictionary.h"
+#include "AttemptScore.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -131,6 +132,62 @@ int CliTrainerRecognize(const CliArgs& args, CliIo& io)
         if (verbose)
             io.out << '\t' << QString::number(r.wordGoodness(k), 'f', 3);
         io.out << '\n';
+    }
+    return 0;
+}
+
+// trainer-batch --list FILE: recognizes many recordings with one engine. Each
+// line of the list is "WAVE<TAB>W/W/..."; the phrase's task is prepared in the
+// working folder (or --dir) from its slownik.dct and tmp0.dct. Prints per line
+// "WAVE<TAB>W/W/...<TAB>accepted|rejected<TAB>SCORE<TAB>word:start:end:score:goodness|...".
+// --minimum-good-share and --lattice-weight override the engine's settings (the
+// evaluation sets the share to 0 to see every phrase result).
+int CliTrainerBatch(const CliArgs& args, CliIo& io)
+{
+    const auto lines = readAnsiLines(args.value(QStringLiteral("list")));
+    if (!args.has(QStringLiteral("list")) || !lines)
+        return CliFail(io, QStringLiteral("usage: trainer-batch --list FILE [--dir DIR] [--minimum-good-share X]"));
+    SphinxSettings settings = DefaultSphinxSettings();
+    if (args.has(QStringLiteral("lattice-weight")))
+        settings.latticeWeight = args.value(QStringLiteral("lattice-weight")).toDouble();
+    if (args.has(QStringLiteral("minimum-good-share")))
+        settings.minimumGoodShare = args.value(QStringLiteral("minimum-good-share")).toDouble();
+    FileAudioInput unused{QString()};
+    auto recognizer = PocketSphinxRecognizer::create(unused, settings);
+    if (!recognizer.ok())
+        return CliFail(io, recognizer.failure());
+    PocketSphinxRecognizer& r = **recognizer;
+    const QString dir = args.value(QStringLiteral("dir"));
+    std::unique_ptr<TDictionary> dictionary;
+    QString prepared;
+    for (const QString& line : *lines) {
+        const QString wave = line.section(u'\t', 0, 0);
+        const QString words = line.section(u'\t', 1, 1);
+        if (wave.isEmpty() || words.isEmpty())
+            continue;
+        if (words != prepared) {
+            if (Status s = PreparePhrase(dictionary, PhraseWordList(words), r, dir); !s.ok())
+                io.err << "orvanta-cli: " << words << ": " << s.failure().text << Qt::endl;
+            prepared = words;
+        }
+        const bool heard = r.RecognizeRecording(wave);
+        const bool accepted = heard && IsRecognizedWord(r.LK_STRING_Word(2));
+        QStringList parts;
+        int32_t score = 0;
+        if (accepted) {
+            const std::vector<ScoredWord> scored = ResultWords(r);
+            score = AttemptScore(scored);
+            for (size_t i = 0; i < scored.size(); ++i)
+                parts << QStringLiteral("%1:%2:%3:%4:%5")
+                             .arg(scored[i].word)
+                             .arg(scored[i].start)
+                             .arg(scored[i].end)
+                             .arg(scored[i].score, 0, 'f', 1)
+                             .arg(r.wordGoodness(int32_t(i) + 2), 0, 'f', 3);
+        }
+        io.out << wave << '\t' << words << '\t' << (accepted ? "accepted" : "rejected") << '\t' << score << '\t'
+               << parts.join(u'|') << '\n';
+        io.out.flush();
     }
     return 0;
 }

@@ -11,7 +11,16 @@ int CliDictionary(const CliArgs&, CliIo&);
 int CliTrainerTask(const CliArgs&, CliIo&);
 int CliTrainerSlownik(const CliArgs&, CliIo&);
 int CliTrainerRecognize(const CliArgs&, CliIo&);
+int CliTrainerScore(const CliArgs&, CliIo&);
+int CliTrainerBatch(const CliArgs&, CliIo&);
+int CliTrainerWave(const CliArgs&, CliIo&);
+int CliTrainerSpectrogram(const CliArgs&, CliIo&);
+int CliTrainerLessons(const CliArgs&, CliIo&);
+int CliTrainerStats(const CliArgs&, CliIo&);
 int CliAnswers(const CliArgs&, CliIo&);
+int CliWaveColumns(const CliArgs&, CliIo&);
+int CliSwfInfo(const CliArgs&, CliIo&);
+int CliDialogue(const CliArgs&, CliIo&);
 
 const std::vector<CliCommand>& AllCliCommands()
 {
@@ -47,14 +56,45 @@ const std::vector<CliCommand>& AllCliCommands()
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
          " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
          "verbose", "words wav dir save lead-in lattice-weight", CliTrainerRecognize},
+        {"trainer-batch",
+         "trainer-batch --list FILE [--dir DIR] [--minimum-good-share X] [--lattice-weight X]"
+         "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine",
+         "", "list dir minimum-good-share lattice-weight", CliTrainerBatch},
+        {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
+         "", "", CliTrainerScore},
+        {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",
+         "", "", CliTrainerWave},
+        {"trainer-spectrogram", "trainer-spectrogram FILE              palette index of each spectrogram pixel, row by row",
+         "", "", CliTrainerSpectrogram},
+        {"trainer-lessons", "trainer-lessons [--app-dir DIR]       lessons: number, title, file, phrases",
+         "", "app-dir", CliTrainerLessons},
+        {"trainer-stats",
+         "trainer-stats [--app-dir DIR] --user ID [--record LESSON=SCORE:P1,P2,...]"
+         "  a learner's lesson scores, dates and phrase scores; record a finished lesson",
+         "", "app-dir user record", CliTrainerStats},
         {"answers",
-         "answers [--app-dir DIR] --file NAME --inputs \"A|B|C\" [--letter-case 0|1] [--punctuation 0|1]\n"
-         "                                       checks answers as the window does, one input per unit: a gap text's\n"
-         "                                       typed gaps, a word table's cells \"row,column\" (empty: the tray),\n"
-         "                                       a sorting table's words at places 1..n, the antonyms' tile in each\n"
-         "                                       row, a grammar table's active cells in reading order;\n"
-         "                                       prints key, input, right/wrong and the score",
-         "", "app-dir file inputs letter-case punctuation", CliAnswers},
+         "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]
+"
+         "        [--letter-case 0|1] [--punctuation 0|1]
+"
+         "                                       checks answers as the exercise's window does (gap typing, full text,
+"
+         "                                       grammar gap typing, true/false, choice in text, a dialogue's gap filling,\n"
+         "                                       the sentence kinds; a sentence file's mode with --kind 21|22|24;\n"
+         "                                       a word table's cells \"row,column\" (empty: the tray), a sorting\n"
+         "                                       table's words at places 1..n, the antonyms' tile in each row, a\n"
+         "                                       grammar table's active cells in reading order):\n"
+         "                                       key, input, right/wrong",
+         "", "app-dir file inputs inputs-file kind mode letter-case punctuation", CliAnswers},
+        {"wave-columns",
+         "wave-columns FILE [--width 600]      the analyzer's column extremes and averaged curve of a wave file",
+         "", "width", CliWaveColumns},
+        {"swf-info", "swf-info FILE                        the header of a Flash movie: name<TAB>value lines", "", "",
+         CliSwfInfo},
+        {"dialogue",
+         "dialogue [--app-dir DIR] --file NAME --mode-kind 14|18 --seed N\n"
+         "                                       the seeded choice: hidden lines (index, text) or gaps (item, word)",
+         "", "app-dir file mode-kind seed", CliDialogue},
     };
     return commands;
 }

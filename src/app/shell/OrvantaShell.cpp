@@ -1,5 +1,7 @@
 #include "OrvantaShell.h"
 
+#include "TfrmAnalizator.h"
+
 #include "AskExit.h"
 #include "ExerciseWindows.h"
 #include "FormPictures.h"
@@ -8,6 +10,7 @@
 #include "ProgramModeDetection.h"
 #include "Skin.h"
 #include "SkinLibrary.h"
+#include "TfrmAnalizator.h"
 #include "IPrintService.h"
 #include "TfrmCwiczenie.h"
 #include "TfrmHelp.h"
@@ -20,7 +23,14 @@
 #include "TfrmSlownik.h"
 #include "TfrmWyborCwiczenia.h"
 #include "TMyHint.h"
+#include "LazyRecognizer.h"
+#include "PocketSphinxRecognizer.h"
+#include "TfrmLekcja.h"
+#include "TfrmWyborLekcji.h"
 #include "UserConfig.h"
+#ifdef ORVANTA_HAVE_QT_AUDIO_IN
+#include "QtAudioInput.h"
+#endif
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -38,7 +48,8 @@ OrvantaShell::OrvantaShell(Installation& inst, TUstawienia& settings, const Skin
       m_modal(services.modal),
       m_givenPrinter(services.printer),
       m_mediaDevices(services.media),
-      m_sounds(sounds)
+      m_sounds(sounds),
+      m_givenRecognizer(services.recognizer)
 {
     // Before any window: every hint of the program shows in the markup hint window.
     m_hint = InstallMyHint();
@@ -96,12 +107,36 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_progress->Start(5, QStringLiteral("Tworzę elementy programu..."));
     // The dictionary reads its file on a pool thread from here on.
     m_dictionary = std::make_unique<TfrmSlownik>(m_ctx);
+    // The trainer's lesson list and lesson window. The recognizer's engine is
+    // made when the first phrase is shown, not here.
+    if (!m_givenRecognizer) {
+        m_recognizer = std::make_unique<LazyRecognizer>([this]() -> Expected<std::unique_ptr<ISpeechRecognizer>> {
+#ifdef ORVANTA_HAVE_QT_AUDIO_IN
+            m_microphone = std::make_unique<QtAudioInput>();
+            auto made = PocketSphinxRecognizer::create(*m_microphone, DefaultSphinxSettings());
+            if (!made.ok())
+                return made.failure();
+            return std::unique_ptr<ISpeechRecognizer>(std::move(*made));
+#else
+            return Failure::error(QStringLiteral("Brak obsługi mikrofonu."));
+#endif
+        });
+    }
+    const TrainerHooks trainerHooks{m_hooks.showHelp, m_hooks.askExit, m_hooks.minimize};
+    m_wyborLekcji = std::make_unique<TfrmWyborLekcji>(m_ctx, trainerHooks);
+    m_lekcja = std::make_unique<TfrmLekcja>(
+        m_ctx, m_givenRecognizer ? *m_givenRecognizer : static_cast<ISpeechRecognizer&>(*m_recognizer), trainerHooks);
+    m_wyborLekcji->setLessonWindow(m_lekcja.get());
     m_progress->Step(1); // the message box: the message service holds it
     m_progress->Step(2); // the video window
     m_player = std::make_unique<TfrmMediaR>(m_ctx, m_mediaDevices);
     m_ctx.sharedPlayer.play = [this](const QString& path) { m_player->PlayFile(path, false); };
     m_ctx.sharedPlayer.stop = [this] { m_player->StopPlayback(); };
     m_progress->Step(3); // the player and recorder
+    // The media window plays on a device of its own, on the player's clock.
+    m_media = std::make_unique<TfrmMedia>(m_ctx, MediaDevices{nullptr, &m_player->clock(), nullptr});
+    m_media->setWindowRole(QStringLiteral("frmMedia"));
+    m_player->setFlashHandler([this](const QString& path) { m_media->ShowMedia(path, 1, true, true, false); });
     if (!m_givenPrinter)
         m_printer = std::make_unique<QtPrintService>();
     bool seeded = false;
@@ -109,7 +144,11 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_random.seed(seeded ? seed : std::random_device{}());
     m_exerciseServices.reset(new ExerciseServices{
         m_ctx, *m_nav, *m_player, [this](const QString& word) { m_dictionary->ShowWord(word); }, &m_random,
-        m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); }});
+        m_givenPrinter ? m_givenPrinter : m_printer.get(), [this](const QString& name) { m_hooks.sound(name); },
+        [this](const QString& model) {
+            ShowAnalyzer(m_ctx, *m_player, model, QApplication::activeWindow(),
+                         [this](QDialog& d) { m_modal.run(d); });
+        }});
     RegisterExerciseWindows(*m_nav, *m_exerciseServices);
     m_nav->SetDictionaryAction([this] {
         m_dictionary->show();
@@ -132,9 +171,11 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     connect(m_main.get(), &TfrmMain::learningRequested, this, &OrvantaShell::openLearning);
     connect(m_main.get(), &TfrmMain::handbookRequested, this,
             [this] { TfrmHelp::ShowHandbook(m_ctx, m_main.get()); });
-    connect(m_main.get(), &TfrmMain::trainerRequested, this, [this] {
-        // The pronunciation trainer is not part of this program yet.
-        m_ctx.messages.showMessageBox(m_ctx.UiText(125), m_ctx.UiText(59), MsgBoxKind::Notice);
+    connect(m_main.get(), &TfrmMain::trainerRequested, this, &OrvantaShell::openTrainer);
+    connect(m_wyborLekcji.get(), &TfrmWyborLekcji::closed, this, [this] {
+        m_main->show();
+        m_main->raise();
+        m_main->activateWindow();
     });
     connect(m_main.get(), &TfrmMain::publisherSiteRequested, this, [this] { openUrl(QUrl(PublisherSite())); });
     connect(m_main.get(), &TfrmMain::logoutConfirmed, this, &OrvantaShell::logOut);
@@ -167,6 +208,9 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_main->ApplyInterfaceTexts();
     m_selection->FillFromRoot();
     m_login->LoadUserList();
+    // The trainer's lessons, read once; what is missing is reported once.
+    if (auto problem = m_wyborLekcji->LoadLessons())
+        m_ctx.messages.showFailure(*problem);
 
     m_background->show();
     m_login->show();
@@ -199,6 +243,8 @@ void OrvantaShell::logIn(const TUser& user)
         switchLanguage(m_settings.InterfaceLanguage);
     else
         m_nav->ReadUserResults();
+    if (auto notice = m_wyborLekcji->LoadStatistics(user.Id))
+        m_ctx.messages.showFailure(*notice);
     if (m_login)
         m_login->close(); // saves the list and frees the window
     m_nav->AddNavigationBar(m_main.get(), 26);
@@ -213,6 +259,8 @@ void OrvantaShell::logIn(const TUser& user)
 
 void OrvantaShell::logOut()
 {
+    m_lekcja->hide();
+    m_wyborLekcji->hide();
     m_selection->ClearList();
     m_selection->FillFromRoot();
     m_main->hide();
@@ -235,6 +283,14 @@ void OrvantaShell::openLearning()
     m_selection->show();
     m_selection->raise();
     m_selection->activateWindow();
+}
+
+void OrvantaShell::openTrainer()
+{
+    m_main->hide();
+    m_wyborLekcji->show();
+    m_wyborLekcji->raise();
+    m_wyborLekcji->activateWindow();
 }
 
 void OrvantaShell::switchLanguage(int id)

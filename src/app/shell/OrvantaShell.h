@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "TfrmLogowanie.h"
+#include "TfrmMedia.h"
 #include "TfrmMediaR.h"
 
 #include <functional>
@@ -15,10 +16,14 @@
 #include <random>
 
 struct ExerciseServices;
+class IAudioInput;
 class IModalRunner;
+class ISpeechRecognizer;
+class LazyRecognizer;
 class IPrintService;
 class QUrl;
 class SkinLibrary;
+class TfrmLekcja;
 class TfrmMain;
 class TfrmMessage;
 class TfrmNawigacja;
@@ -26,6 +31,7 @@ class TfrmPodklad;
 class TfrmProgress;
 class TfrmSlownik;
 class TfrmWyborCwiczenia;
+class TfrmWyborLekcji;
 
 // The program's long-lived windows and the ways between them: the start-up
 // sequence from the creation of the windows to the login window, logging in,
@@ -44,6 +50,9 @@ public:
         IPrintService* printer = nullptr;
         // The shared player's devices; those left null are the real ones.
         MediaDevices media = {};
+        // The trainer's speech recognizer; null: pocketsphinx on the default
+        // microphone, made when the trainer first needs it.
+        ISpeechRecognizer* recognizer = nullptr;
     };
 
     // `skin` is the loaded skin record; `sounds` the library its sounds come
@@ -66,7 +75,10 @@ public:
     TfrmPodklad& background() { return *m_background; }
     TfrmWyborCwiczenia& selection() { return *m_selection; }
     TfrmMediaR& player() { return *m_player; }
+    TfrmMedia& media() { return *m_media; }
     TfrmSlownik& dictionary() { return *m_dictionary; }
+    TfrmWyborLekcji& lessonList() { return *m_wyborLekcji; }
+    TfrmLekcja& lessonWindow() { return *m_lekcja; }
     // What every exercise window is given.
     ExerciseServices& exerciseServices() { return *m_exerciseServices; }
     // The login window while there is one (it frees itself at login).
@@ -84,6 +96,7 @@ private:
     void logIn(const TUser& user);
     void logOut();
     void openLearning();
+    void openTrainer();
     void switchLanguage(int id);
 
     TUstawienia& m_settings;
@@ -102,7 +115,13 @@ private:
     std::unique_ptr<TfrmProgress> m_progress;
     std::unique_ptr<TfrmWyborCwiczenia> m_selection;
     std::unique_ptr<TfrmSlownik> m_dictionary;
+    ISpeechRecognizer* m_givenRecognizer;
+    std::unique_ptr<IAudioInput> m_microphone;
+    std::unique_ptr<LazyRecognizer> m_recognizer;
+    std::unique_ptr<TfrmWyborLekcji> m_wyborLekcji;
+    std::unique_ptr<TfrmLekcja> m_lekcja;
     std::unique_ptr<TfrmMediaR> m_player;
+    std::unique_ptr<TfrmMedia> m_media;
     std::unique_ptr<IPrintService> m_printer;
     std::unique_ptr<ExerciseServices> m_exerciseServices;
     // The one source of every random choice of the exercise windows (orders,

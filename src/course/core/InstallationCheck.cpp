@@ -150,7 +150,10 @@ private:
             for (const QString& f : found)
                 if (!m_bodyProblems.contains(where + u'\n' + f)) {
                     m_bodyProblems.insert(where + u'\n' + f);
-                    problem(where, f);
+                    if (f.startsWith(QLatin1String(BodyWarningPrefix)))
+                        warning(where, f.mid(int(qstrlen(BodyWarningPrefix))));
+                    else
+                        problem(where, f);
                 }
         }
     }

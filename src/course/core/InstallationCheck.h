@@ -24,7 +24,10 @@ struct BodyCheckContext {
     const ExerciseDocument& document;
 };
 
-// Adds one line per problem of the kind's body to `problems`.
+// Adds one line per problem of the kind's body to `problems`; a line that
+// starts with BodyWarningPrefix is a warning instead (an author's slip the
+// window copes with).
+inline constexpr char BodyWarningPrefix[] = "warning: ";
 using BodyChecker = std::function<void(const BodyCheckContext&, QStringList& problems)>;
 
 // Body checkers by exercise kind. Exercise kinds register theirs explicitly

@@ -315,6 +315,13 @@ void TfrmNawigacja::RegisterOpener(const QString& windowClass, ExerciseOpener op
     m_openers.insert(windowClass, std::move(opener));
 }
 
+QStringList TfrmNawigacja::RegisteredWindowClasses() const
+{
+    QStringList classes = m_openers.keys();
+    classes.sort();
+    return classes;
+}
+
 void TfrmNawigacja::OpenExercise(int kind, const QString& file, const QString& marks)
 {
     ExerciseOpenRequest request;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -81,8 +82,8 @@ public:
 
     // The opener of the window class `windowClass` ("TfrmTest2", ...).
     void RegisterOpener(const QString& windowClass, ExerciseOpener opener);
-    // The window classes that have an opener.
-    QStringList OpenerWindows() const { return m_openers.keys(); }
+    // The window classes that have an opener, sorted.
+    QStringList RegisteredWindowClasses() const;
 
     // The dispatch: the full path AppDir\Dane\<file>, the opener by kind, the
     // missing-window message for a kind without one. When a window opens the

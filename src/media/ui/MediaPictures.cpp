@@ -152,15 +152,77 @@ QImage StopGlyph()
     });
 }
 
-QImage CloseGlyph()
+QColor DeepBlue()
+{
+    return kDeep;
+}
+
+namespace {
+QImage titleGlyph(const QColor& colour, const std::function<void(QPainter&)>& symbol)
 {
     QImage img = blank(34, 18);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(13, 5), QPointF(21, 13));
-    p.drawLine(QPointF(21, 5), QPointF(13, 13));
+    p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
+    symbol(p);
     return img;
+}
+} // namespace
+
+QImage CloseGlyph(const QColor& colour)
+{
+    return titleGlyph(colour, [](QPainter& p) {
+        p.drawLine(QPointF(13, 5), QPointF(21, 13));
+        p.drawLine(QPointF(21, 5), QPointF(13, 13));
+    });
+}
+
+QImage MaximiseGlyph(const QColor& colour)
+{
+    return titleGlyph(colour, [](QPainter& p) { p.drawRect(QRectF(12, 4, 10, 9)); });
+}
+
+QImage RestoreGlyph(const QColor& colour)
+{
+    return titleGlyph(colour, [](QPainter& p) {
+        p.drawRect(QRectF(12, 7, 8, 6));
+        p.drawLine(QPointF(15, 4), QPointF(23, 4));
+        p.drawLine(QPointF(23, 4), QPointF(23, 10));
+    });
+}
+
+QImage WaitPicture()
+{
+    QImage img = blank(148, 60);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(16, 64, 128, 220));
+    p.setPen(QPen(kCyan, 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 147, 59), 8, 8);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(i == 1 ? kCyan : Qt::white);
+        p.drawEllipse(QPointF(54 + 20 * i, 30), 6, 6);
+    }
+    return img;
+}
+
+QImage ProgressBar(const QImage& strip, int width, const QImage& p1, const QImage& p2, const QImage& p3)
+{
+    if (width <= 0)
+        return {};
+    const int h = 6;
+    QImage bar(width, h, QImage::Format_ARGB32_Premultiplied);
+    bar.fill(Qt::transparent);
+    QPainter p(&bar);
+    p.drawImage(bar.rect(), strip);
+    p.drawImage(QRect(0, 0, std::min(2, width), h), p1);
+    if (width > 4)
+        p.drawImage(QRect(2, 0, width - 4, h), p2);
+    if (width >= 2)
+        p.drawImage(QRect(width - 2, 0, 2, h), p3);
+    return bar;
 }
 
 } // namespace MediaPictures

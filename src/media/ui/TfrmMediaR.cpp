@@ -1,6 +1,7 @@
 #include "TfrmMediaR.h"
 
 #include "ApplySkin.h"
+#include "MediaControls.h"
 #include "MediaPictures.h"
 #include "PictureBox.h"
 #include "PlayerGeometry.h"
@@ -16,31 +17,6 @@
 #include <QPainter>
 #include <QVideoWidget>
 
-namespace {
-
-TLumResButton* glyphButton(QWidget* parent, const char* name, const QImage& glyph)
-{
-    auto* b = new TLumResButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setRozmiar(TRozmiar::rozUndefined);
-    b->setShowCaption(false);
-    b->setCaption(QString());
-    b->setGlyph(glyph);
-    b->resize(glyph.size());
-    return b;
-}
-
-PictureBox* picture(QWidget* parent, const char* name, const QImage& image)
-{
-    auto* p = new PictureBox(parent, name);
-    p->setStretch(true);
-    p->setReportsMouse(true);
-    p->setPicture(image);
-    p->resize(image.size());
-    return p;
-}
-
-} // namespace
 
 TfrmMediaR::TfrmMediaR(ShellContext& ctx, MediaDevices devices, QWidget* parent) : QWidget(parent), m_ctx(ctx)
 {
@@ -50,14 +26,7 @@ TfrmMediaR::TfrmMediaR(ShellContext& ctx, MediaDevices devices, QWidget* parent)
     setObjectName(QStringLiteral("frmMediaR"));
     buildControls();
 
-    if (!devices.clock) {
-        m_ownClock = std::make_unique<QtMediaClock>();
-        devices.clock = m_ownClock.get();
-    }
-    if (!devices.player) {
-        m_ownPlayer = std::make_unique<QtMediaPlayer>(videoView);
-        devices.player = m_ownPlayer.get();
-    }
+    devices = CompleteMediaDevices(devices, videoView, m_own);
     if (!devices.microphone) {
         m_ownMicrophone = std::make_unique<QtAudioInput>();
         devices.microphone = m_ownMicrophone.get();
@@ -95,10 +64,19 @@ TfrmMediaR::~TfrmMediaR()
     m_mci.reset();
 }
 
+void TfrmMediaR::PlayFile(const QString& path, bool showWindow)
+{
+    if (m_flashHandler && path.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive)) {
+        m_flashHandler(path);
+        return;
+    }
+    m_player->PlayFile(path, showWindow);
+}
+
 void TfrmMediaR::buildControls()
 {
-    IMG_Tlo = picture(this, "IMG_Tlo", MediaPictures::VideoBackground());
-    IMG_Tlo2 = picture(this, "IMG_Tlo2", MediaPictures::SoundBackground());
+    IMG_Tlo = MediaPictureBox(this, "IMG_Tlo", MediaPictures::VideoBackground());
+    IMG_Tlo2 = MediaPictureBox(this, "IMG_Tlo2", MediaPictures::SoundBackground());
     for (PictureBox* bg : {IMG_Tlo, IMG_Tlo2})
         bg->setAttribute(Qt::WA_TransparentForMouseEvents); // presses reach the window: they drag it
 
@@ -113,18 +91,18 @@ void TfrmMediaR::buildControls()
     videoView->setObjectName(QStringLiteral("videoView"));
     videoView->setGeometry(QRect(QPoint(0, 0), PlayerDisplayArea().size()));
 
-    btnPlay = glyphButton(this, "btnPlay", MediaPictures::PlayGlyph());
-    btnPause = glyphButton(this, "btnPause", MediaPictures::PauseGlyph());
-    btnStop = glyphButton(this, "btnStop", MediaPictures::StopGlyph());
-    btnClose = glyphButton(this, "btnClose", MediaPictures::CloseGlyph());
+    btnPlay = MediaGlyphButton(this, "btnPlay", MediaPictures::PlayGlyph());
+    btnPause = MediaGlyphButton(this, "btnPause", MediaPictures::PauseGlyph());
+    btnStop = MediaGlyphButton(this, "btnStop", MediaPictures::StopGlyph());
+    btnClose = MediaGlyphButton(this, "btnClose", MediaPictures::CloseGlyph());
     btnClose->move(313, 1);
 
-    Pasek_Tlo = picture(this, "Pasek_Tlo", MediaPictures::Track());
-    Pasek = picture(this, "Pasek", QImage());
+    Pasek_Tlo = MediaPictureBox(this, "Pasek_Tlo", MediaPictures::Track());
+    Pasek = MediaPictureBox(this, "Pasek", QImage());
     Pasek->resize(0, PlayerTrack::BarHeight);
-    Suwak = picture(this, "Suwak", MediaPictures::Slider());
+    Suwak = MediaPictureBox(this, "Suwak", MediaPictures::Slider());
     for (int k = 1; k <= RecordingMarks::MaxMarks; ++k) {
-        osoba[k - 1] = picture(this, QStringLiteral("osoba_%1").arg(k).toLatin1().constData(), MediaPictures::Mark(k));
+        osoba[k - 1] = MediaPictureBox(this, QStringLiteral("osoba_%1").arg(k).toLatin1().constData(), MediaPictures::Mark(k));
         osoba[k - 1]->setCursor(Qt::PointingHandCursor);
         osoba[k - 1]->hide();
     }
@@ -189,23 +167,11 @@ void TfrmMediaR::ShowProgress(int sliderLeft, int barWidth)
 // the left cap, the stretched middle and the right cap.
 void TfrmMediaR::paintBar()
 {
-    const int w = Pasek->width();
-    if (w <= 0) {
-        Pasek->setPicture(QImage());
-        return;
-    }
-    QImage bar(w, PlayerTrack::BarHeight, QImage::Format_ARGB32_Premultiplied);
-    bar.fill(Qt::transparent);
-    QPainter p(&bar);
     const QImage& bg = (m_layoutMode == PlaybackMode::Video ? IMG_Tlo : IMG_Tlo2)->picture();
-    p.drawImage(bar.rect(), bg, QRect(Pasek_Tlo->pos(), QSize(PlayerTrack::Length, PlayerTrack::BarHeight)));
-    p.drawImage(QRect(0, 0, std::min(2, w), 6), P1);
-    if (w > 4)
-        p.drawImage(QRect(2, 0, w - 4, 6), P2);
-    if (w >= 2)
-        p.drawImage(QRect(w - 2, 0, 2, 6), P3);
-    p.end();
-    Pasek->setPicture(bar);
+    const QImage strip = bg.copy(QRect(Pasek_Tlo->pos(), QSize(PlayerTrack::Length, PlayerTrack::BarHeight)));
+    Pasek->setPicture(MediaPictures::ProgressBar(strip, Pasek->width(), P1, P2, P3));
+    if (Pasek->width() <= 0)
+        return;
     Pasek->raise();
     Suwak->raise();
 }
@@ -237,20 +203,15 @@ void TfrmMediaR::sliderReleased()
 
 void TfrmMediaR::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    m_draggingWindow = true;
-    m_dragStart = e->globalPosition().toPoint();
-    m_windowStart = pos();
+    m_drag.press(*this, *e);
 }
 
 void TfrmMediaR::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_draggingWindow)
-        move(m_windowStart + e->globalPosition().toPoint() - m_dragStart);
+    m_drag.move(*this, *e);
 }
 
 void TfrmMediaR::mouseReleaseEvent(QMouseEvent*)
 {
-    m_draggingWindow = false;
+    m_drag.release();
 }

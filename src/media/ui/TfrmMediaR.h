@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IPlayerWindow.h"
+#include "MediaControls.h"
 #include "MciRecorder.h"
 #include "SharedPlayer.h"
 #include "VoiceRecorder.h"
@@ -21,14 +22,6 @@ class TAALabel;
 class TLumResButton;
 struct ShellContext;
 
-// The devices the player window works with. Those left null are made by the
-// window: QtMediaPlayer showing video in DisplayArea_MPG, the wall clock, the
-// default microphone.
-struct MediaDevices {
-    IMediaPlayer* player = nullptr;
-    IMediaClock* clock = nullptr;
-    IAudioInput* microphone = nullptr;
-};
 
 // frmMediaR, the window of the shared player and recorder: created once at
 // start-up, always on top, shown while a video plays or a caller asks for it,
@@ -47,7 +40,10 @@ public:
     IMediaClock& clock() { return *m_clock; }
 
     // The operations every window calls (see SharedPlayer and VoiceRecorder).
-    void PlayFile(const QString& path, bool showWindow) { m_player->PlayFile(path, showWindow); }
+    // A ".swf" file goes to the Flash handler (the media window) when there
+    // is one; everything else to the shared player.
+    void PlayFile(const QString& path, bool showWindow);
+    void setFlashHandler(std::function<void(const QString& path)> handler) { m_flashHandler = std::move(handler); }
     void EnqueueFile(const QString& path) { m_player->EnqueueFile(path); }
     void ClearQueue() { m_player->ClearQueue(); }
     void PlayQueue(bool showWindow) { m_player->PlayQueue(showWindow); }
@@ -94,19 +90,17 @@ private:
     void sliderReleased();
 
     ShellContext& m_ctx;
-    std::unique_ptr<IMediaPlayer> m_ownPlayer;
-    std::unique_ptr<IMediaClock> m_ownClock;
+    OwnedMediaDevices m_own;
     std::unique_ptr<IAudioInput> m_ownMicrophone;
     IMediaClock* m_clock = nullptr;
     std::unique_ptr<MciRecorder> m_mci;
     std::unique_ptr<VoiceRecorder> m_recorder;
     std::unique_ptr<SharedPlayer> m_player;
 
+    std::function<void(const QString&)> m_flashHandler;
     PlaybackMode m_layoutMode = PlaybackMode::Audio;
     QImage m_barPicture;       // what Pasek shows
     bool m_draggingSlider = false;
     int m_sliderGrab = 0;      // the pointer's x in the slider when pressed
-    bool m_draggingWindow = false;
-    QPoint m_dragStart;        // pointer, global
-    QPoint m_windowStart;
+    WindowDrag m_drag;
 };

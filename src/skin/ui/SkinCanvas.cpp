@@ -54,7 +54,7 @@ const SkinDrawn* SkinPaintLog::find(const QString& name) const
 }
 
 SkinCanvas::SkinCanvas(QPainter& painter, const ISkinImages* library, const QWidget* source)
-    : m_painter(painter), m_library(library)
+    : m_painter(painter), m_library(library), m_control(source)
 {
     if (source)
         m_source = source->objectName().isEmpty() ? QString::fromLatin1(source->metaObject()->className())
@@ -118,7 +118,8 @@ void SkinCanvas::text(int x, int y, const QString& text)
 {
     m_painter.setFont(m_font);
     m_painter.setPen(m_color);
-    DrawSmoothText(m_painter, x, y, text);
+    if (textsShown())
+        DrawSmoothText(m_painter, x, y, text);
     log(SkinDrawn::Text, text, QRect(x, y, TextWidth(m_font, text), TextHeight(m_font, text)));
 }
 
@@ -126,7 +127,8 @@ void SkinCanvas::textRect(const QRect& rect, int x, int y, int format, const QSt
 {
     m_painter.setFont(m_font);
     m_painter.setPen(m_color);
-    DrawSmoothTextRect(m_painter, rect, x, y, format, text);
+    if (textsShown())
+        DrawSmoothTextRect(m_painter, rect, x, y, format, text);
     log(SkinDrawn::Text, text, QRect(x, y, rect.width(), rect.height()));
 }
 
@@ -134,7 +136,8 @@ void SkinCanvas::wrappedText(const QRect& box, const QString& text)
 {
     m_painter.setFont(m_font);
     m_painter.setPen(m_color);
-    m_painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (textsShown())
+        m_painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     log(SkinDrawn::Text, text, box);
 }
 
@@ -156,6 +159,12 @@ bool SkinCanvas::placeholderWithoutLibrary(const QRect& r)
     return true;
 }
 
+bool SkinCanvas::textsShown() const
+{
+    const SkinPaintLog* l = SkinPaintLog::active();
+    return !l || !l->textsHidden;
+}
+
 void SkinCanvas::log(SkinDrawn::Kind kind, const QString& name, const QRect& rect)
 {
     if (SkinPaintLog* l = SkinPaintLog::active()) {
@@ -168,6 +177,7 @@ void SkinCanvas::log(SkinDrawn::Kind kind, const QString& name, const QRect& rec
             d.color = m_color;
         }
         d.source = m_source;
+        d.control = m_control;
         l->items.push_back(std::move(d));
     }
 }

@@ -27,6 +27,7 @@ struct SkinDrawn {
     QFont font;     // texts only
     QColor color;   // texts only
     QString source; // object name of the control (its class name when unnamed)
+    const QWidget* control = nullptr; // the control that drew it (valid while the control lives)
 };
 
 // Records what every SkinCanvas draws while it exists, so that tests can check
@@ -42,6 +43,9 @@ public:
     static SkinPaintLog* active();
 
     std::vector<SkinDrawn> items;
+    // When set, texts are recorded but not drawn: a render then shows what
+    // lies behind every text.
+    bool textsHidden = false;
 
     void clear() { items.clear(); }
     // Items of one control (by object name or class name).
@@ -94,10 +98,12 @@ public:
 
 private:
     void log(SkinDrawn::Kind kind, const QString& name, const QRect& rect);
+    bool textsShown() const;
 
     QPainter& m_painter;
     const ISkinImages* m_library;
     QString m_source;
+    const QWidget* m_control = nullptr;
     QFont m_font;
     QColor m_color = Qt::black;
 };

@@ -22,7 +22,9 @@ QStringList InstallSkinFonts(const QString& tahomaFolder)
     };
     const Substitute substitutes[] = {
         {"Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"}},
-        {"Trebuchet MS", {"Liberation Sans", "DejaVu Sans"}},
+        // Carlito is narrower than Trebuchet MS, so the captions laid out for
+        // it keep inside their buttons (Liberation Sans is about as wide).
+        {"Trebuchet MS", {"Carlito", "Liberation Sans", "DejaVu Sans"}},
         {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
         {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
         {"Georgia", {"DejaVu Serif", "Liberation Serif"}},

@@ -17,8 +17,10 @@ public:
     void setAutoSize(bool v);
     void setUseAntiAlias(bool v);
     void setWordWrap(bool v);
+    bool WordWrap() const { return m_wordWrap; }
     void setTransparent(bool v);
     void setAlignment(TAlignment v);
+    TAlignment Alignment() const { return m_alignment; }
     const QString& Caption() const { return m_caption; }
     void setCaption(const QString& v);
     void setFontColor(const QColor& c);

@@ -72,6 +72,17 @@ public:
 
     // The word's pronunciation score, 0 … 100.
     virtual double LK_R8_WordScore(int32_t index) = 0;
+
+    // Not one of the library's calls: recognizes a recording that already
+    // exists (the lesson's model) against the loaded task, as
+    // LK_STRING_Recognize does the microphone, so that its words and times
+    // can be read with the calls above. False, with no result, when this
+    // recognizer cannot do it or the file cannot be read.
+    virtual bool RecognizeRecording(const QString& wavePath)
+    {
+        (void)wavePath;
+        return false;
+    }
 };
 
 // The word the task's garbage model reports for speech that is not the phrase.

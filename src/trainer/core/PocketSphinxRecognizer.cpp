@@ -1,5 +1,7 @@
 #include "PocketSphinxRecognizer.h"
 
+#include "FileAudioInput.h"
+
 #include "AnsiText.h"
 #include "AudioInputPcm.h"
 #include "HtkDictionary.h"
@@ -527,6 +529,27 @@ QString PocketSphinxRecognizer::LK_STRING_Recognize()
     if (!problem.isEmpty())
         d->error = problem;
     return LK_STRING_Words();
+}
+
+bool PocketSphinxRecognizer::RecognizeRecording(const QString& wavePath)
+{
+    d->result.clear();
+    FileAudioInput file(wavePath);
+    if (!file.start(kRate).ok())
+        return false;
+    std::vector<int16_t> sound;
+    while (file.read(sound, 1000)) {
+    }
+    file.stop();
+    if (sound.empty())
+        return false;
+    // The recording is known to be the phrase (a model): it is aligned with
+    // it, so words scoring badly do not turn it into garbage.
+    const double share = d->settings.minimumGoodShare;
+    d->settings.minimumGoodShare = 0.0;
+    recognizeSound(sound);
+    d->settings.minimumGoodShare = share;
+    return true;
 }
 
 void PocketSphinxRecognizer::recognizeSound(const std::vector<int16_t>& sound)

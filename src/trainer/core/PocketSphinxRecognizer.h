@@ -21,9 +21,11 @@ struct SphinxSettings {
     // better than the phrase the garbage must fit before it wins.
     double latticeWeight = 6.0;
     double silenceProbability = 0.005; // of an optional pause between words
-    // Word scores: goodness −2.5 nats per frame scores 50; a correctly spoken
-    // word lies near +1 (above 99), a substituted one near −5 (about 1).
-    GopCalibration calibration{-2.5, 0.6};
+    // Word scores: goodness −2 nats per frame scores 50 on a steep curve
+    // (width 0.2): a correctly spoken word lies near +1 (100), a substituted
+    // one near −5 (0). Chosen on the tuning part of scripts/trainer-eval
+    // (synthesized voices, rates, noise; see its results.txt).
+    GopCalibration calibration{-2.0, 0.2};
     // A recognized phrase is still rejected (reported as garbage) unless words
     // scoring 50 or more make up at least this share of its duration: speech
     // that only shares a word or two with the phrase is not an attempt at it.
@@ -80,6 +82,10 @@ public:
     int32_t LK_N4_Words() override;
     LkWordTime LK_P32N4_WordTime(int32_t index) override;
     double LK_R8_WordScore(int32_t index) override;
+    // Reads the file at 16 kHz (any rate or channels it has) and decodes it;
+    // the phrase is not turned into garbage for words scoring badly (the
+    // recording is a model of the phrase, aligned with it).
+    bool RecognizeRecording(const QString& wavePath) override;
 
     // Decodes 16 kHz mono sound as LK_STRING_Recognize does after recording.
     void recognizeSound(const std::vector<int16_t>& sound);

@@ -161,3 +161,16 @@ const ScriptedRecognizer::Entry* ScriptedRecognizer::entry(int32_t index) const
         return nullptr;
     return &m_result[size_t(index) - 1];
 }
+
+bool ScriptedRecognizer::RecognizeRecording(const QString& wavePath)
+{
+    m_calls << QStringLiteral("RecognizeRecording(%1)").arg(wavePath);
+    m_result.clear();
+    if (m_recordings.empty() || !QFile::exists(wavePath))
+        return false;
+    Attempt a = std::move(m_recordings.front());
+    m_recordings.pop_front();
+    if (m_taskLoaded)
+        m_result = std::move(a.entries);
+    return m_taskLoaded;
+}

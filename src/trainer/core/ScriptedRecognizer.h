@@ -33,6 +33,9 @@ public:
     static Attempt rejected(int lengthMs = 1000);
 
     void queue(Attempt attempt) { m_attempts.push_back(std::move(attempt)); }
+    // The results RecognizeRecording gives, one per call, in order (only the
+    // entries are used; the recording is not touched).
+    void queueRecording(Attempt attempt) { m_recordings.push_back(std::move(attempt)); }
     void setNewResourceResult(int32_t result) { m_newResourceResult = result; }
 
     const QStringList& calls() const { return m_calls; }
@@ -52,6 +55,7 @@ public:
     int32_t LK_N4_Words() override;
     LkWordTime LK_P32N4_WordTime(int32_t index) override;
     double LK_R8_WordScore(int32_t index) override;
+    bool RecognizeRecording(const QString& wavePath) override;
 
 private:
     const Entry* entry(int32_t index) const;
@@ -59,6 +63,7 @@ private:
 
     QStringList m_calls;
     std::deque<Attempt> m_attempts;
+    std::deque<Attempt> m_recordings;
     int32_t m_newResourceResult = 0;
     bool m_taskLoaded = false;
     QString m_wavePath;

@@ -35,6 +35,8 @@ void CheckRevealFiles(const BodyCheckContext& ctx, QStringList& problems);      
 // Dialogues (DialogueChecks.cpp).
 void CheckDialoguePresentationFiles(const BodyCheckContext& ctx, QStringList& problems);  // 11
 void CheckDialogueComprehensionFiles(const BodyCheckContext& ctx, QStringList& problems); // 14
+void CheckDialogueGapFiles(const BodyCheckContext& ctx, QStringList& problems);           // 18
+void CheckDialogueReadingFiles(const BodyCheckContext& ctx, QStringList& problems);       // 26
 
 // The picture names of a gap text: the words inside its picture blocks, which
 // "<IMG LEFT>" and "<IMG RIGHT>" open (and "<IMG>" in the full-text window,

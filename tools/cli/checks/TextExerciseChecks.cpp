@@ -3,11 +3,16 @@
 #include "BodyCheckers.h"
 #include "BodyFiles.h"
 
+#include "ChoiceText.h"
 #include "ExerciseMessages.h"
 #include "GapText.h"
+#include "GrammarGapBody.h"
+#include "TrueFalseBody.h"
 #include "Test2Exercise.h"
 #include "WpisywanieBody.h"
 #include "XmlFile.h"
+
+#include <QFileInfo>
 
 #include <exception>
 
@@ -15,13 +20,12 @@ QStringList GapTextPictureNames(const QString& tresc, bool centredBlocks)
 {
     QStringList names;
     bool inBlock = false;
-    for (const TWyrazTekstu& item : ParseGapText(tresc).items) {
-        if (item.Marker == mkImgLeft || item.Marker == mkImgRight)
+    const GapTextMarkup markup = centredBlocks ? GapTextMarkup::FullText : GapTextMarkup::Listening;
+    for (const TWyrazTekstu& item : ParseGapText(tresc, TagMatch::IgnoreCase, markup).items) {
+        if (item.Marker == mkImgLeft || item.Marker == mkImgRight || item.Marker == mkImgCentre)
             inBlock = true;
         else if (item.Marker == mkImgEnd)
             inBlock = false;
-        else if (centredBlocks && item.IsGap && item.Text.toUpper() == u"<IMG>")
-            inBlock = true;
         else if (inBlock && !item.IsGap && item.Marker == mkNone)
             names.append(item.Text);
     }
@@ -30,44 +34,30 @@ QStringList GapTextPictureNames(const QString& tresc, bool centredBlocks)
 
 QStringList ChoiceTextPicturePaths(const QString& tresc)
 {
-    // Tokens as the window splits the text: blanks end words, a bracketed part
-    // is one token and also ends the word before it.
-    QStringList tokens;
-    QString word;
-    const auto endWord = [&] {
-        if (!word.trimmed().isEmpty())
-            tokens.append(word);
-        word.clear();
-    };
-    for (qsizetype i = 0; i < tresc.size(); ++i) {
-        const QChar c = tresc.at(i);
-        if (c.isSpace()) {
-            endWord();
-        } else if (c == u'<') {
-            endWord();
-            const qsizetype close = tresc.indexOf(u'>', i);
-            const qsizetype end = close < 0 ? tresc.size() : close + 1;
-            tokens.append(tresc.mid(i, end - i));
-            i = end - 1;
-        } else {
-            word.append(c);
-        }
-    }
-    endWord();
-
+    // The window's own tokens: the first plain word after "<IMG>".
     QStringList paths;
     bool pictureNext = false;
-    for (const QString& t : tokens) {
-        if (t.startsWith(u'<') && t.endsWith(u'>')) {
-            if (t.toUpper() == u"<IMG>")
-                pictureNext = true;
-        } else if (pictureNext) {
-            paths.append(t);
+    for (const ChoiceToken& t : ParseChoiceText(tresc).tokens) {
+        if (t.kind == ChoiceToken::Tag && t.tag == ctImg) {
+            pictureNext = true;
+        } else if (t.kind == ChoiceToken::Word && pictureNext) {
+            paths.append(t.text);
             pictureNext = false;
         }
     }
     return paths;
 }
+
+namespace {
+
+// Each of `warnings` as a warning line of the check.
+void addWarnings(QStringList& problems, const QStringList& warnings)
+{
+    for (const QString& w : warnings)
+        problems.append(QLatin1String(BodyWarningPrefix) + w);
+}
+
+} // namespace
 
 // Multiple-choice test: the body as the window loads it (a body it cannot
 // load is one problem), each question's sentence recording, played after the
@@ -118,28 +108,53 @@ void CheckGapTextFiles(const BodyCheckContext& ctx, QStringList& problems)
         f.appFile(QStringLiteral("Gfx\\Wpis_gfx\\") + name, QStringLiteral("picture"));
 }
 
-// True/false: the media button is shown when Media\Zdania holds the recording
-// and plays the one of Media\Teksty, so both are needed.
+// True/false: the body as the window reads it, its author slips (an empty
+// sentence is still a row to answer), and the recording, which the listen
+// button takes from Media\Teksty, else from Media\Zdania.
 void CheckTrueFalseFiles(const BodyCheckContext& ctx, QStringList& problems)
 {
     BodyFiles f(ctx, problems);
-    f.handbookPage(ChildText(f.body(), "html"));
-    f.recordingInZdaniaAndTeksty(WavAsMp3(ChildText(f.config(), "multimedia")));
+    TrueFalseContent content;
+    const Status load = GuardedExerciseLoad(ctx.fileName, [&] { content = ReadTrueFalseContent(ctx.document, 1, 0); });
+    if (!load.ok()) {
+        f.problem(load.failure().text);
+        return;
+    }
+    addWarnings(problems, TrueFalseWarnings(content));
+    f.handbookPage(content.html);
+    if (!content.media.isEmpty() && !f.inst().cdDir.isEmpty()) {
+        const Installation& inst = f.inst();
+        if (TrueFalseMediaFolder(content.media, [&inst](const QString& tail) {
+                return QFileInfo::exists(inst.mediaPath(tail));
+            }).isEmpty())
+            f.problem(QStringLiteral("recording Media\\Teksty\\%1 is missing (nor is it in Media\\Zdania)").arg(content.media));
+    }
 }
 
-// Grammar gap typing: each sentence's recording in Media\Zdania.
+// Grammar gap typing: the body as the window reads it, its author slips
+// (unclosed "<", blanks in keys) and each sentence's recording in Media\Zdania.
 void CheckGrammarGapFiles(const BodyCheckContext& ctx, QStringList& problems)
 {
     BodyFiles f(ctx, problems);
-    f.handbookPage(ChildText(f.body(), "html"));
+    GrammarGapContent content;
+    const Status load = GuardedExerciseLoad(ctx.fileName, [&] { content = ReadGrammarGapContent(ctx.document, 1, 0); });
+    if (!load.ok()) {
+        f.problem(load.failure().text);
+        return;
+    }
+    addWarnings(problems, GrammarGapWarnings(content));
+    f.handbookPage(content.html);
     f.sentenceRecordings();
 }
 
-// Multiple choice in text: only the pictures of its text; the recording the
+// Multiple choice in text: its author slips (unclosed "<", an empty first
+// option, blanks in options) and the pictures of its text; the recording the
 // envelope names is never played.
 void CheckChoiceInTextFiles(const BodyCheckContext& ctx, QStringList& problems)
 {
     BodyFiles f(ctx, problems);
-    for (const QString& path : ChoiceTextPicturePaths(ChildText(f.body(), "tresc")))
+    const QString tresc = ChildText(f.body(), "tresc");
+    addWarnings(problems, ChoiceTextWarnings(tresc));
+    for (const QString& path : ChoiceTextPicturePaths(tresc))
         f.appFile(path, QStringLiteral("picture"));
 }

@@ -97,3 +97,93 @@ TEST_F(CliAnswers, RefusesMissingFilesOtherKindsAndBadOptions)
         EXPECT_TRUE(r.out.isEmpty());
     }
 }
+
+namespace {
+
+QByteArray textKindFile(int kind, const char* config, const char* body)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cwiczenie><config><multimedia></multimedia>"
+                      "<nazwa id=\"1\">T</nazwa><grupa>1</grupa><poziom>1</poziom><typ_cw>")
+           + QByteArray::number(kind) + "</typ_cw>" + config + "</config><body><polecenie id=\"1\">Do it.</polecenie>"
+           + body + "</body></cwiczenie>\n";
+}
+
+// The grammar course's text kinds, and the full-text reading of a gap text.
+class CliAnswersTextKinds : public CliAnswers {
+protected:
+    void SetUp() override
+    {
+        CliAnswers::SetUp();
+        testsupport::writeAll(tmp.filePath("Dane/tf.xml"),
+                              textKindFile(31, "", "<kolumna id=\"1\">T</kolumna><kolumna id=\"2\">F</kolumna>"
+                                                   "<zdanie odp=\"1\"><tresc>A.</tresc></zdanie>"
+                                                   "<zdanie odp=\"0\"><tresc>B.</tresc></zdanie>"
+                                                   "<zdanie odp=\"0\"><tresc></tresc></zdanie>"));
+        testsupport::writeAll(tmp.filePath("Dane/gr.xml"),
+                              textKindFile(10, "<param1>0</param1>",
+                                           "<zdanie><tresc>I &lt;can&gt; &lt;swim&gt;.</tresc><inne>|sail/dive</inne></zdanie>"
+                                           "<zdanie><tresc>You &lt; must&gt; go &lt;now</tresc></zdanie>"));
+        testsupport::writeAll(tmp.filePath("Dane/grs.xml"),
+                              textKindFile(10, "<param1>1</param1>",
+                                           "<zdanie><tresc>I do not know.</tresc><inne>No idea./</inne></zdanie>"
+                                           "<zdanie><tresc>Go home.</tresc></zdanie>"));
+        testsupport::writeAll(tmp.filePath("Dane/mc.xml"),
+                              textKindFile(33, "", "<tresc>&lt;The/A&gt; cat &lt;/is&gt; &lt;here/there&gt; &lt;x</tresc>"));
+        testsupport::writeAll(tmp.filePath("Config/Skroty_1.txt"), "do not:dont,don't\r\n");
+        testsupport::writeAll(tmp.filePath("inputs.txt"), "can\n sail \n");
+    }
+};
+
+} // namespace
+
+TEST_F(CliAnswersTextKinds, EachKindPrintsItsUnitsInFileOrderThenTheScore)
+{
+    struct Case {
+        QStringList args;
+        QString out;
+        QString warning; // a part of standard error; empty: none expected
+    } cases[] = {
+        {{"--file", "tf.xml", "--inputs", "T|t|"}, "T\tT\tright\nF\tT\twrong\nF\t\twrong\nscore\t33\t1 right, 2 wrong\n",
+         "sentence 3 has an empty text"},
+        // Gap variant: one input per gap; sentences scored as the first
+        // round's statistics, right / (sentences + wrong).
+        {{"--file", "gr.xml", "--inputs-file", "inputs.txt"},
+         "can\tcan\tright\nswim\tsail\tright\n must\t\twrong\nscore\t33\t1 right, 1 wrong\n",
+         "sentence 2: a \"<\" without its \">\""},
+        {{"--file", "grs.xml", "--inputs", "I dont know|go home"},
+         "I do not know.\tI dont know\tright\nGo home.\tgo home\twrong\nscore\t33\t1 right, 1 wrong\n", ""},
+        {{"--file", "grs.xml", "--inputs", "no idea|go home", "--letter-case", "0"},
+         "I do not know.\tno idea\tright\nGo home.\tgo home\tright\nscore\t100\t2 right, 0 wrong\n", ""},
+        {{"--file", "mc.xml", "--inputs", "the|is|there"},
+         "The\tthe\tright\n\tis\twrong\nhere\tthere\twrong\nscore\t33\t1 right, 2 wrong\n",
+         "gap 2: the first (right) option is empty"},
+        // Mode 2 reads a gap text as full-text typing: the shortcut table counts.
+        {{"--file", "Paczki\\wpis.xml", "--inputs", "have got|colour|dont|żółw|end", "--mode", "2"},
+         "have got\thave got\tright\nColour/color\tcolour\twrong\ndon't\tdont\tright\nżółw\tżółw\tright\n"
+         "end.\tend\tright\nscore\t80\t4 right, 1 wrong\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args;
+        for (QString& a : args)
+            if (a == u"inputs.txt")
+                a = tmp.filePath("inputs.txt");
+        const testsupport::ProgramRun r = answers(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        if (!c.warning.isEmpty())
+            EXPECT_TRUE(r.err.contains(c.warning)) << r.err.toStdString();
+    }
+}
+
+TEST_F(CliAnswersTextKinds, BadTrueFalseInputsAndBothInputOptionsAreRefused)
+{
+    for (const QStringList& args : {QStringList{"--file", "tf.xml", "--inputs", "T|maybe"},
+                                    QStringList{"--file", "tf.xml", "--inputs", "T", "--inputs-file", "x.txt"},
+                                    QStringList{"--file", "tf.xml", "--inputs-file", "brak.txt"}}) {
+        const testsupport::ProgramRun r = answers(args);
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(r.err.isEmpty());
+    }
+}

@@ -132,7 +132,9 @@ TEST(Cli, NormalizeAndCheck)
     EXPECT_FALSE(check.out.contains("media root")) << check.out.toStdString(); // cd is relative to the installation
 
     testsupport::writeAll(dir + "/Dane/Paczki/pc_b.xml",
-                          "<cwiczenie><config><grupa>1</grupa><poziom>1</poziom><typ_cw>31</typ_cw></config></cwiczenie>");
+                          "<cwiczenie><config><grupa>1</grupa><poziom>1</poziom><typ_cw>31</typ_cw></config><body>"
+                          "<kolumna id=\"1\">True</kolumna><kolumna id=\"2\">False</kolumna>"
+                          "<zdanie odp=\"1\"><tresc>Yes.</tresc></zdanie></body></cwiczenie>");
     const CliOutcome fixed = cli({"check", "--app-dir", dir, "--mode", "1"});
     EXPECT_FALSE(fixed.out.contains(missingItem)) << fixed.out.toStdString();
     EXPECT_FALSE(fixed.out.contains("Paczki\\pc_b.xml")) << fixed.out.toStdString();

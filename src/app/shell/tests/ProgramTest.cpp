@@ -34,18 +34,32 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
-#include "ExerciseText.h"
 #include "FieldOf.h"
 #include "TLumOdpList.h"
 #include "TLumProgress.h"
 #include "TMyHint.h"
 #include "TfrmProgress.h"
+#include "TLum3ObrazkiFrame.h"
+#include "Tfrm3Obrazki.h"
+#include "TfrmDialogi_Dop.h"
+#include "TfrmDialogi_Prez.h"
+#include "TfrmDialogi_Rozum.h"
+#include "TfrmOdkrywanka.h"
 #include "TfrmAntonimy.h"
 #include "TfrmTabelka.h"
 #include "TfrmTabelkaCS.h"
 #include "TfrmTabelkaGr.h"
+#include "TfrmTFGr.h"
+#include "TfrmUkladanka.h"
+#include "TfrmWpisywanieGr.h"
+#include "TfrmZdania.h"
+#include "TfrmZdaniaDD.h"
 #include "TfrmTest2.h"
 #include "TfrmWpisywanie.h"
+#include "ScriptedRecognizer.h"
+#include "TfrmLekcja.h"
+#include "TfrmWyborLekcji.h"
+#include "AnsiText.h"
 #include "UserList.h"
 #include "Utf16Text.h"
 
@@ -55,6 +69,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -92,18 +107,28 @@ class Program : public testing::Test, public FakeServices {
 public:
     void SetUp() override { prepare(tmp.path() + QStringLiteral("/1")); }
 
-    // Lays out the installation in `folder` + "/selko", its media root in `folder` + "/media".
-    void prepare(const QString& folder)
+    // Lays out the installation in `folder` + "/<course>", its media root in
+    // `folder` + "/media": the mode-1 course "selko" or the mode-2 "varda".
+    void prepare(const QString& folder, const QString& course = QStringLiteral("selko"))
     {
         root = folder;
-        appDir = root + QStringLiteral("/selko");
+        appDir = root + QStringLiteral("/") + course;
         const QString sample = QStringLiteral(SAMPLE_SOURCES_DIR);
         copyTree(sample + QStringLiteral("/common"), appDir);
-        copyTree(sample + QStringLiteral("/selko"), appDir);
+        copyTree(sample + QStringLiteral("/") + course, appDir);
+        QString title = course;
+        title[0] = title[0].toUpper();
+        // The trainer's lessons, kept as UTF-8 sources, are ANSI in an installation.
+        QDirIterator ansi(sample + QStringLiteral("/ansi"), QDir::Files, QDirIterator::Subdirectories);
+        while (ansi.hasNext()) {
+            const QString file = ansi.next();
+            testsupport::writeAll(appDir + u'/' + QDir(sample + QStringLiteral("/ansi")).relativeFilePath(file),
+                                  encodeAnsiLossy(QString::fromUtf8(testsupport::readAll(file))));
+        }
         for (const QString& page : QDir(sample + QStringLiteral("/help")).entryList({QStringLiteral("*.html")})) {
             QByteArray text = testsupport::readAll(sample + QStringLiteral("/help/") + page);
-            text.replace("{{KURS}}", "Selko");
-            testsupport::writeAll(appDir + QStringLiteral("/Pomoc - Selko/") + page, text);
+            text.replace("{{KURS}}", title.toUtf8());
+            testsupport::writeAll(appDir + QStringLiteral("/Pomoc - ") + title + QStringLiteral("/") + page, text);
         }
         QDir().mkpath(appDir + QStringLiteral("/Users"));
         QDir().mkpath(root + QStringLiteral("/media/Media"));
@@ -137,6 +162,7 @@ public:
         OrvantaShell::Services services{messages, audio, clock, modal};
         services.media.player = &mediaDevice;
         services.media.clock = &mediaClock;
+        services.recognizer = &recognizer;
         shell = std::make_unique<OrvantaShell>(inst, settings, skin.record(), services);
         shell->openUrl = [this](const QUrl& url) { urls << url; };
         exits = std::make_unique<QSignalSpy>(shell.get(), &OrvantaShell::exitRequested);
@@ -256,10 +282,15 @@ public:
         return nullptr;
     }
 
+    // Opens, answers and leaves every exercise window of `course` (the
+    // program started on it and logged in).
+    void runKinds(const QString& course);
+
     QTemporaryDir tmp;
     QString root, appDir;
     TestClock mediaClock;
     FakeMediaPlayer mediaDevice{mediaClock};
+    ScriptedRecognizer recognizer;
     std::unique_ptr<OrvantaShell> shell;
     std::unique_ptr<QSignalSpy> exits;
     QList<QUrl> urls;
@@ -675,6 +706,16 @@ struct KindRun {
     const char* file;   // an exercise of the sample's mode-1 course that it opens
     int kind;
     std::function<int(TfrmCwiczenie*)> answerAndCheck;
+    // What is stored: the score shown, at the check; the overall so far,
+    // when the learner leaves before the end; -1 ("seen": the
+    // presentations); or nothing (kinds that record no result).
+    enum class Stores { Score, Leaving, Seen, Nothing } stores = Stores::Score;
+    // A mode of a container (a dialogue, a sentence file): the container's
+    // kind (102, 103), whose row opens its first mode; the n-th sibling
+    // button of the navigation bar opens this one. 0: its own row.
+    int container = 0;
+    int sibling = 0;
+    const char* course = "selko"; // the sample installation it is in
 };
 
 // The multiple-choice test: every question answered right at once, by its
@@ -708,6 +749,203 @@ int answerGapText(TfrmCwiczenie* window)
     }
     click(w->btnSpr);
     return int(std::nearbyint((gaps - 1) * 100.0 / gaps));
+}
+
+// The dialogue presentation: the whole dialogue played and stopped again.
+int answerPresentation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Prez*>(window);
+    click(w->btnMedia);
+    EXPECT_TRUE(w->playingAll());
+    click(w->btnMedia);
+    EXPECT_FALSE(w->playingAll());
+    return 0;
+}
+
+// Comprehension: the frame of the line playing clicked each time.
+int answerComprehension(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Rozum*>(window);
+    for (int step = 0; step < 30 && !w->run().finished(); ++step) {
+        w->grab();
+        for (int line : w->run().hiddenLines())
+            if (w->content().lines[line].recording == w->run().current()) {
+                click(w->Obszar, w->frameRects()[line].center());
+                break;
+            }
+    }
+    EXPECT_TRUE(w->run().finished());
+    return 100;
+}
+
+// Gap filling: each tile dragged onto its own gap's slot, then the check.
+int answerGapFilling(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmDialogi_Dop*>(window);
+    EXPECT_GT(w->run().gapCount(), 0);
+    for (int g = 0; g < w->run().gapCount(); ++g) {
+        w->grab();
+        ExercisePaintBox* tile = w->tiles()[g];
+        const QPoint target = w->slotRect(g).topLeft() + QPoint(2, 2) - tile->pos() + QPoint(5, 5);
+        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(target), tile->mapToGlobal(QPointF(target)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(tile, &move);
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, target);
+    }
+    click(w->btnSpr);
+    return 100;
+}
+
+// The reading view: nothing to answer.
+int answerReading(TfrmCwiczenie*)
+{
+    return 0;
+}
+
+// Three pictures: the right picture clicked in every round.
+int answerThreePictures(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<Tfrm3Obrazki*>(window);
+    for (int step = 0; step < 30 && !w->run().finished(); ++step) {
+        if (w->btnSpr->isVisible())
+            click(w->btnSpr);
+        click(w->R[w->run().rightFrame() - 1]);
+    }
+    EXPECT_TRUE(w->run().finished());
+    return 100;
+}
+
+// The reveal game: the strip of each definition played clicked.
+int answerReveal(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmOdkrywanka*>(window);
+    for (int step = 0; step < 30 && !w->game().finished(); ++step) {
+        TOdkrywankaImage* strip = w->strip(w->game().current());
+        if (!strip)
+            break;
+        click(strip, QPoint(400, 15));
+    }
+    EXPECT_TRUE(w->game().finished());
+    return 100;
+}
+
+// Drags with the mouse inside `area`, from `from` to `to`.
+void dragIn(QWidget* area, QPoint from, QPoint to)
+{
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QTest::mouseMove(area, to);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+}
+
+// Puts a line of word tiles into `target`'s order by mouse; `rect` gives
+// where word i is drawn, `words` the line now.
+void arrangeLine(QWidget* area, const QStringList& target, const std::function<QStringList()>& words,
+                 const std::function<QRect(int)>& rect)
+{
+    for (int i = 0; i < target.size(); ++i) {
+        const int at = int(words().indexOf(target[i], i));
+        if (at > i)
+            dragIn(area, rect(at).center(), rect(i).center());
+    }
+}
+
+// The sentence puzzle: the distractors dragged into the bin, the words into
+// order, checked, next; every sentence right.
+int answerPuzzle(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmUkladanka*>(window);
+    for (int step = 0; step < 20 && w->run().state() == UkladankaRun::State::Solving; ++step) {
+        const QStringList target = w->run().target();
+        const QPoint bin = w->Obszar->mapFrom(w, w->ObszarKosz->geometry().center());
+        for (int i = int(w->run().line().size()) - 1; i >= 0; --i)
+            if (!target.contains(w->run().line().at(i)))
+                dragIn(w->Obszar, w->tileRect(i).center(), bin);
+        arrangeLine(w->Obszar, target, [w] { return w->run().line().words(); }, [w](int i) { return w->tileRect(i); });
+        click(w->btnSpr);
+        if (w->run().state() == UkladankaRun::State::Checked)
+            click(w->btnSpr);
+    }
+    return 100;
+}
+
+// Sentence drag-and-drop: every tile dragged into its own gap, checked.
+int answerDragAndDrop(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdaniaDD*>(window);
+    for (int k = 0; k < w->run().gapCount(); ++k)
+        dragIn(w->Obszar, w->tileRect(k).center(), w->gapRect(k).center());
+    click(w->btnSpr);
+    return 100;
+}
+
+// A sentence file's arranging window: every sentence put in order by mouse.
+int answerArranging(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    for (int step = 0; step < 30 && w->run().state() == ZdaniaRun::State::Answering; ++step) {
+        arrangeLine(w->Obszar, w->run().target(), [w] { return w->run().line().words(); },
+                    [w](int i) { return w->wordRect(i); });
+        click(w->btnSpr);
+        if (w->run().state() == ZdaniaRun::State::Checked)
+            click(w->btnSpr);
+    }
+    return 100;
+}
+
+// Dictation: each sentence typed as it is written, Enter to check, the
+// button to move on.
+int answerDictation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    for (int step = 0; step < 30 && w->run().state() == ZdaniaRun::State::Answering; ++step) {
+        type(w->Edit, w->run().current()->tresc);
+        key(w->Edit, Qt::Key_Return);
+        if (w->run().state() == ZdaniaRun::State::Checked)
+            click(w->btnSpr);
+    }
+    return 100;
+}
+
+// Translation: each sentence shown (Enter) and known (1) but the last (2).
+int answerTranslation(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmZdania*>(window);
+    const int n = w->run().tally().total;
+    for (int i = 0; i < n; ++i) {
+        key(w, Qt::Key_Return);
+        key(w, i + 1 < n ? Qt::Key_1 : Qt::Key_2);
+    }
+    return int(std::nearbyint((n - 1) * 100.0 / n));
+}
+
+// True/false: checked with nothing marked, every sentence wrong.
+int checkUnanswered(TfrmCwiczenie* w)
+{
+    click(w->btnSpr);
+    return 0;
+}
+
+// Grammar gap typing: one round with every sentence left empty (check, then
+// next), so the run goes on into its repeat round; the learner then leaves.
+int answerGrammarGapsEmptyOnce(TfrmCwiczenie* window)
+{
+    auto* w = qobject_cast<TfrmWpisywanieGr*>(window);
+    const int sentences = w->run().count();
+    EXPECT_GT(sentences, 0);
+    for (int i = 0; i < sentences; ++i) {
+        click(w->btnSpr); // check
+        click(w->btnSpr); // next
+    }
+    EXPECT_FALSE(w->Panel_Wynik->isVisible());
+    return 0;
+}
+
+// Multiple choice in text: checked with no option chosen.
+int checkChoiceText(TfrmCwiczenie* w)
+{
+    click(w->findChild<TLumResButton*>(QStringLiteral("btn_Spr")));
+    return 0;
 }
 
 // Drags with the mouse on an exercise window's paint area, from and to
@@ -789,15 +1027,47 @@ int answerGrammarTable(TfrmCwiczenie* window)
 
 const QList<KindRun>& kindRuns()
 {
+    using Stores = KindRun::Stores;
     static const QList<KindRun> runs = {
         {"TfrmTest2", "pc_powitania_test.xml", 3, answerTest2},
         {"TfrmWpisywanie", "pc_rodzina_opis.xml", 4, answerGapText},
+        {"TfrmDialogi_Prez", "pc_rozmowa_powitanie.xml", 11, answerPresentation, Stores::Seen, 102, 1},
+        {"TfrmDialogi_Rozum", "pc_rozmowa_powitanie.xml", 14, answerComprehension, Stores::Score, 102, 3},
+        {"TfrmDialogi_Dop", "pc_rozmowa_mieszkanie.xml", 18, answerGapFilling, Stores::Score, 102, 3},
+        {"TfrmDialogi_Ukl", "pc_rozmowa_restauracja.xml", 26, answerReading, Stores::Nothing, 102, 4},
+        {"Tfrm3Obrazki", "3ob_jedzenie_01.xml", 8, answerThreePictures, Stores::Nothing},
+        {"TfrmOdkrywanka", "odk_jedzenie_01.xml", 52, answerReveal},
+        {"TfrmUkladanka", "pc_rodzina_szyk.xml", 9, answerPuzzle},
+        {"TfrmZdaniaDD", "pc_zakupy_luki.xml", 5, answerDragAndDrop},
+        {"TfrmZdania_Ukl", "zda_rodzina_01.xml", 21, answerArranging, Stores::Score, 103, 1},
+        {"TfrmZdania_Dyk", "zda_rodzina_01.xml", 22, answerDictation, Stores::Score, 103, 2},
+        {"TfrmZdania_Tlu", "zda_rodzina_01.xml", 24, answerTranslation, Stores::Score, 103, 3},
         {"TfrmTabelka", "pc_jedzenie_tabela.xml", 1, answerWordTable},
         {"TfrmTabelkaCS", "pc_rodzina_sort.xml", 50, answerSortingTable},
         {"TfrmAntonimy", "pc_dom_przeciwienstwa.xml", 7, answerAntonyms},
         {"TfrmTabelkaGr", "pc_rodzina_odmiana.xml", 32, answerGrammarTable},
+        {"TfrmTFGr", "tf_past_simple.xml", 31, checkUnanswered, Stores::Score, 0, 0, "varda"},
+        {"TfrmWpisywaniePelne", "wp_present_simple.xml", 4, answerGapText, Stores::Score, 0, 0, "varda"},
+        {"TfrmWpisywanieGr", "wpgr_present_simple.xml", 10, answerGrammarGapsEmptyOnce, Stores::Leaving, 0, 0,
+         "varda"},
+        {"TfrmMCTekst", "mc_past_simple_story.xml", 33, checkChoiceText, Stores::Nothing, 0, 0, "varda"},
     };
     return runs;
+}
+
+// Empty stand-ins for the recordings an exercise file names (its "sampel"
+// attributes) under the media root's `folder`, so that what the windows
+// play exists.
+void writeRecordingsOf(const QString& exercise, const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString text = QString::fromUtf8(testsupport::readAll(exercise));
+    const QRegularExpression sampel(QStringLiteral("sampel=\"([^\"]+)\""));
+    for (auto it = sampel.globalMatch(text); it.hasNext();) {
+        QString name = it.next().captured(1);
+        name = name.left(name.lastIndexOf(u'.')) + QStringLiteral(".mp3");
+        testsupport::writeAll(folder + u'/' + name, "x");
+    }
 }
 
 // The captions of the progress windows, as each shows.
@@ -822,36 +1092,83 @@ protected:
 // contents of the sample course, answered, checked, its result stored.
 TEST_F(Program, EveryExerciseWindowOpensFromTheTableOfContentsAndStoresItsResult)
 {
-    ASSERT_TRUE(start(Openers::Real));
-    QStringList withRows;
-    for (const KindRun& k : kindRuns())
-        withRows << QLatin1String(k.window);
-    for (const QString& window : shell->navigation().OpenerWindows())
-        EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
-
-    logInToLearning();
+    QStringList withRows, courses;
     for (const KindRun& k : kindRuns()) {
+        withRows << QLatin1String(k.window);
+        if (!courses.contains(QLatin1String(k.course)))
+            courses << QLatin1String(k.course);
+    }
+    // The media root "..\\media" is found from the folder the program runs
+    // in, as when it is started from its installation.
+    const QString cwd = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
+    for (const QString& course : courses) {
+        SCOPED_TRACE(course.toStdString());
+        if (course != QStringLiteral("selko")) {
+            TearDown();
+            prepare(tmp.path() + QStringLiteral("/") + course, course);
+        }
+        QDir::setCurrent(appDir);
+        ASSERT_TRUE(start(Openers::Real));
+        for (const QString& window : shell->navigation().RegisteredWindowClasses())
+            EXPECT_TRUE(withRows.contains(window)) << "no row for " << window.toStdString();
+        if (course == QStringLiteral("selko")) {
+            // What the dialogue, picture and reveal windows play and show.
+            for (const char* f : {"pc_rozmowa_powitanie.xml", "pc_rozmowa_mieszkanie.xml", "pc_rozmowa_restauracja.xml"})
+                writeRecordingsOf(appDir + "/Dane/" + f, root + "/media/Media/Dialogi");
+            writeRecordingsOf(appDir + "/Dane/3ob_jedzenie_01.xml", root + "/media/Media/3Obrazki");
+            writeRecordingsOf(appDir + "/Dane/odk_jedzenie_01.xml", root + "/media/Media/Odkrywanki");
+            QDir().mkpath(root + "/media/Media/Teksty");
+            testsupport::writeAll(root + "/media/Media/Teksty/cisza.wav", "x");
+            writePicture(appDir + QStringLiteral("/Gfx/Odkrywanki_gfx/odk_jedzenie_01.jpg"), QColor(200, 120, 40));
+        }
+        logInToLearning();
+        runKinds(course);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+void Program::runKinds(const QString& course)
+{
+    using Stores = KindRun::Stores;
+    for (const KindRun& k : kindRuns()) {
+        if (QLatin1String(k.course) != course)
+            continue;
         SCOPED_TRACE(k.window);
         const QString file = QLatin1String(k.file);
-        const int row = rowOf(file, k.kind);
+        const int row = rowOf(file, k.container ? k.container : k.kind);
         ASSERT_GE(row, 0) << "not in the table of contents: " << k.file;
         clickRow(row, 300);
+        if (k.sibling > 1) {
+            TfrmCwiczenie* first = shownExercise("TfrmCwiczenie");
+            ASSERT_NE(first, nullptr);
+            click(first->findChild<TLumResButton*>(QStringLiteral("btn_nawigacja_%1").arg(k.sibling)));
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         TfrmCwiczenie* w = shownExercise(k.window);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(exerciseWindow(), nullptr) << "a stand-in opened";
         EXPECT_FALSE(selection().isVisible());
         const int score = k.answerAndCheck(w);
-        EXPECT_TRUE(w->Panel_Wynik->isVisible());
-        EXPECT_EQ(w->Panel_Wynik->Wynik(), score);
-        EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+        if (k.stores == Stores::Score) {
+            EXPECT_TRUE(w->Panel_Wynik->isVisible());
+            EXPECT_EQ(w->Panel_Wynik->Wynik(), score);
+            EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+        }
         key(w, Qt::Key_Escape); // the back button
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(shownExercise(k.window), nullptr);
         EXPECT_TRUE(selection().isVisible());
-        EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+        if (k.stores == Stores::Score || k.stores == Stores::Leaving) {
+            EXPECT_EQ(storedProgress(1, file, k.kind), score) << statText(1).toStdString();
+            if (!k.container)
+                EXPECT_EQ(selection().NodeAtRow(row)->Progress, score);
+        } else {
+            EXPECT_EQ(storedProgress(1, file, k.kind), -1) << "seen or nothing";
+        }
     }
-    EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
 }
 
 // Hints show in the markup hint window from the start: over a wrong gap of
@@ -940,4 +1257,49 @@ TEST_F(Program, HandbookSoundsPlayThroughTheSharedPlayerAndStopWithBack)
     click(help->btnWroc);
     EXPECT_TRUE(mediaDevice.log().contains(QStringLiteral("stop"))) << mediaDevice.log().join(u',').toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+TEST_F(Program, TheTrainerEntryOpensTheLessonsAndTheirScoresOutliveALogout)
+{
+    ASSERT_TRUE(start());
+    TfrmWyborLekcji& list = shell->lessonList();
+    ASSERT_GE(list.lessons().size(), 2u); // read at start-up
+    createProfile(QStringLiteral("Ola"));
+    logIn(0);
+    EXPECT_TRUE(QFile::exists(user(QStringLiteral("1_t_stat.xml"))));
+
+    click(&mainWindow(), QPoint(900, 520)); // the "Trener wymowy" entry
+    settle();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(mainWindow().isVisible());
+
+    list.OpenLesson(1);
+    TfrmLekcja& lesson = shell->lessonWindow();
+    ASSERT_TRUE(lesson.isVisible());
+    for (size_t i = 0; i < lesson.phrases().size(); ++i) {
+        recognizer.queue(ScriptedRecognizer::accepted(lesson.phrases()[i].words.split(u'/'), {90, 90, 90, 90, 90, 90, 90, 90}));
+        QSignalSpy done(&lesson, &TfrmLekcja::attemptFinished);
+        click(lesson.btnRozpoznaj);
+        ASSERT_TRUE(done.count() > 0 || done.wait(10000));
+        EXPECT_EQ(lesson.Panel_Wynik->Wynik(), 90);
+        click(lesson.btnNext);
+    }
+    EXPECT_FALSE(lesson.isVisible());
+    EXPECT_EQ(list.rows()[0].score, 90);
+
+    click(list.btnWroc);
+    settle();
+    EXPECT_TRUE(mainWindow().isVisible());
+    messages.queueAnswer(1);
+    click(mainWindow().btnWyloguj);
+    settle();
+    createProfile(QStringLiteral("Ewa"));
+    logIn(1);
+    EXPECT_EQ(list.rows()[0].score, 0) << "the next learner starts from nothing";
+    messages.queueAnswer(1);
+    click(mainWindow().btnWyloguj);
+    settle();
+    logIn(0);
+    EXPECT_EQ(list.rows()[0].score, 90);
+    EXPECT_EQ(list.cellText(0, 2), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }

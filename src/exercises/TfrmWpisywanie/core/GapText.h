@@ -13,7 +13,8 @@ enum class TagMatch {
 };
 
 // The marker code of an item's text (0 when it is no tag).
-int MarkerCode(const QString& text, TagMatch match = TagMatch::IgnoreCase);
+int MarkerCode(const QString& text, TagMatch match = TagMatch::IgnoreCase,
+               GapTextMarkup markup = GapTextMarkup::Listening);
 
 // Splits `text` into items. Every bracketed part up to its ">" is one item;
 // the text between is split into words at blanks (runs of blanks give no
@@ -22,7 +23,8 @@ int MarkerCode(const QString& text, TagMatch match = TagMatch::IgnoreCase);
 // brackets, blanks included. A "<" without a closing ">" starts no tag: the
 // rest of the text is read as plain words. With TagMatch::Exact nothing is a
 // gap (the phrase list has none).
-GapTextItems ParseGapText(const QString& text, TagMatch match = TagMatch::IgnoreCase);
+GapTextItems ParseGapText(const QString& text, TagMatch match = TagMatch::IgnoreCase,
+                          GapTextMarkup markup = GapTextMarkup::Listening);
 
 // The phrase list of the mini-dictionary: the text with "<AK>" appended,
 // tags recognised only as written in capitals.

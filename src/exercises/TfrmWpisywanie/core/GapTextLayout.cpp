@@ -117,13 +117,16 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
 {
     GapTextLayout out;
     Pen pen(in.font, in.areaWidth);
+    pen.y = in.top;
     out.lineHeight = pen.lineHeight;
     const int textHeight = pen.textHeight();
+    const bool framed = in.fields == GapTextLayoutInput::Fields::Framed;
     const QList<TWyrazTekstu>& items = run.items();
     out.itemRects.resize(items.size());
 
     bool inBlock = false;
     bool blockRight = false;
+    bool blockCentred = false;
     int blockTop = 0;       // where the block's first picture went (-1: none yet)
     int nextPictureTop = 0; // below the block's last picture
 
@@ -145,12 +148,19 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
             continue;
         case mkImgLeft:
         case mkImgRight:
+        case mkImgCentre:
             pen.x = 0;
             inBlock = true;
             blockRight = w.Marker == mkImgRight;
+            blockCentred = w.Marker == mkImgCentre;
             blockTop = -1;
             continue;
         case mkImgEnd:
+            if (inBlock && blockCentred) {
+                pen.x = pen.leftMargin;
+                inBlock = blockCentred = false;
+                continue;
+            }
             if (inBlock && blockTop >= 0) {
                 pen.y = nextPictureTop; // the text goes on below the block's pictures
                 pen.lineHasContent = false;
@@ -173,6 +183,17 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
             const QSize size = in.pictureSize ? in.pictureSize(w.Text) : QSize();
             if (!size.isValid() || size.isEmpty())
                 continue;
+            if (blockCentred) {
+                // Each picture on a line of its own, centred; the margins stay.
+                if (pen.lineHasContent)
+                    pen.newLine();
+                const QRect r(QPoint(pen.x + (in.areaWidth - size.width()) / 2, pen.y), size);
+                out.pieces.append({GapTextPiece::Picture, r, w.Text, false, false, QColor(), i});
+                pen.y = r.bottom() + 1;
+                pen.x = pen.leftMargin;
+                pen.lineHasContent = false;
+                continue;
+            }
             if (blockTop < 0) {
                 if (pen.lineHasContent)
                     pen.newLine();
@@ -208,6 +229,32 @@ GapTextLayout LayoutGapText(const GapTextRun& run, const GapTextLayoutInput& in)
         // A gap.
         const int g = run.gapOfItem(i);
         const bool right = run.gapRight(g);
+        if (framed && run.state() != GapTextRun::State::Solution && (run.state() == GapTextRun::State::Checked || w.Input.isEmpty())) {
+            // A framed input field: empty (hovered or not) before the check,
+            // right or wrong holding the input after it.
+            GapTextPiece field;
+            field.kind = GapTextPiece::Field;
+            field.item = i;
+            int width = 101, advance = 105;
+            if (run.state() == GapTextRun::State::Checked) {
+                field.name = w.Input.isEmpty() ? QStringLiteral("_______") : w.Input;
+                field.style = right ? 1 : 4;
+                field.colour = FormColour(right ? GapTextColours::Right : GapTextColours::Wrong);
+                const int textWidth = pen.textWidth(field.name);
+                width = textWidth + 10;
+                advance = textWidth + 14;
+            } else {
+                field.style = g == in.hoveredGap ? 2 : 3;
+                field.pencil = true;
+            }
+            const int left = pen.take(width);
+            pen.x = left + advance;
+            field.rect = QRect(left, pen.y - 3, width, 24);
+            out.pieces.append(field);
+            if (run.state() == GapTextRun::State::Input)
+                out.itemRects[i] = field.rect;
+            continue;
+        }
         switch (run.state()) {
         case GapTextRun::State::Input:
             if (w.Input.isEmpty()) {

@@ -38,6 +38,11 @@ struct GapTextPiece {
     bool italic = false;
     QColor colour;
     int item = -1;       // the item it shows
+    // Field: 0 the field picture IMG_Pole; 1-4 a framed input field of that
+    // style (1 right, 2 hovered, 3 empty, 4 wrong) holding `name` as its text,
+    // with the pencil when `pencil`.
+    int style = 0;
+    bool pencil = false;
 
     friend bool operator==(const GapTextPiece&, const GapTextPiece&) = default;
 };
@@ -52,6 +57,13 @@ struct GapTextLayoutInput {
     // The size of a picture of Gfx\Wpis_gfx by its file name; an invalid size
     // when the file does not exist (the picture is then skipped).
     std::function<QSize(const QString&)> pictureSize;
+    // How gaps are drawn: the field picture with icons after the check (gap
+    // typing), or framed input fields without icons (full-text typing: an
+    // empty field 101 wide taking 105, a checked one as wide as its text +
+    // 10 taking 14 more, "_______" for an empty input).
+    enum class Fields { Picture, Framed } fields = Fields::Picture;
+    int hoveredGap = -1; // Framed: the empty gap under the pointer (style 2)
+    int top = 0;         // where the pen starts
 };
 
 struct GapTextLayout {
@@ -70,6 +82,8 @@ int GapTextLineHeight(const QFont& font);
 //   and widen or narrow the word spacing by 4; "<B>" and "</B>" switch bold;
 //   an AK tag steps right (AkStep), wrapping first when the step passes the
 //   right edge;
+// - a centred picture block ("<IMG>" ... "</IMG>") puts each picture on a new
+//   line, centred, the pen below it;
 // - a picture block ("<IMG LEFT>" or "<IMG RIGHT>" ... "</IMG>") puts its
 //   pictures on a new line (unless the line is still empty) at the left or
 //   the right edge, one below the other, and moves the pen to the bottom of

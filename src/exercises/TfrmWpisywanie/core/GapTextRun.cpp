@@ -109,6 +109,7 @@ QString GapTextRun::PrintBody() const
         switch (w.Marker) {
         case mkImgLeft:
         case mkImgRight:
+        case mkImgCentre:
             inPictureBlock = true;
             continue;
         case mkImgEnd:

@@ -6,7 +6,8 @@
 
 // The tags of a gap text, by the marker code an item carries (0: a word or a
 // gap). Codes follow the order "<BR>", "<IMG LEFT>", "<IMG RIGHT>", "</IMG>",
-// "<I>", "<B>", "</I>", "</B>", "<AK>".
+// "<I>", "<B>", "</I>", "</B>", "<AK>"; the full-text window adds "<IMG>",
+// a picture block whose pictures are centred.
 enum GapTextMarker {
     mkNone = 0,
     mkBR = 1,
@@ -18,7 +19,12 @@ enum GapTextMarker {
     mkItalicEnd = 7,
     mkBoldEnd = 8,
     mkAK = 9,
+    mkImgCentre = 10,
 };
+
+// Which tags a text knows: the listening gap text's nine, or the full-text
+// window's ten (with the centred picture block "<IMG>").
+enum class GapTextMarkup { Listening, FullText };
 
 // One word, tag or gap of a gap text, in text order.
 struct TWyrazTekstu {

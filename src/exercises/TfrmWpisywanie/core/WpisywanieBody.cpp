@@ -10,7 +10,13 @@ QString GapTextMediaName(const QString& multimedia)
     return multimedia.endsWith(QLatin1String(".wav")) ? multimedia.chopped(4) + QStringLiteral(".mp3") : multimedia;
 }
 
-GapTextContent ReadGapTextContent(const ExerciseDocument& doc, int instructionLanguage, int translationLanguage)
+GapTextMarkup GapTextMarkupOf(const QString& windowClass)
+{
+    return windowClass == u"TfrmWpisywaniePelne" ? GapTextMarkup::FullText : GapTextMarkup::Listening;
+}
+
+GapTextContent ReadGapTextContent(const ExerciseDocument& doc, int instructionLanguage, int translationLanguage,
+                                  GapTextMarkup markup)
 {
     const TXMLWpisywanieType root(doc.cwiczenie().node());
     const TXMLWpisywanieBodyType body = root.body();
@@ -20,7 +26,7 @@ GapTextContent ReadGapTextContent(const ExerciseDocument& doc, int instructionLa
     c.instruction = InstructionInLanguage(body.polecenie(), instructionLanguage);
     c.translation = InstructionInLanguage(body.polecenie(), translationLanguage);
     c.phrases = body.minislownik();
-    c.text = ParseGapText(body.tresc());
+    c.text = ParseGapText(body.tresc(), TagMatch::IgnoreCase, markup);
     return c;
 }
 
@@ -32,7 +38,7 @@ Expected<GapTextContent> LoadGapTextFile(const QString& path, const QString& win
         return doc.failure();
     GapTextContent content;
     const Status s = GuardedExerciseLoad(path, [&] {
-        content = ReadGapTextContent(*doc, instructionLanguage, translationLanguage);
+        content = ReadGapTextContent(*doc, instructionLanguage, translationLanguage, GapTextMarkupOf(windowClass));
     });
     if (!s.ok())
         return s.failure();

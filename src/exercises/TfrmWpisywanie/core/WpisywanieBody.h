@@ -41,9 +41,13 @@ struct GapTextContent {
     GapTextItems text;
 };
 
-// Reads the body. Throws XmlBindingError (a non-numeric language id); call it
-// inside the guarded load block.
-GapTextContent ReadGapTextContent(const ExerciseDocument& doc, int instructionLanguage, int translationLanguage);
+// Reads the body with the tags of `markup`. Throws XmlBindingError (a
+// non-numeric language id); call it inside the guarded load block.
+GapTextContent ReadGapTextContent(const ExerciseDocument& doc, int instructionLanguage, int translationLanguage,
+                                  GapTextMarkup markup = GapTextMarkup::Listening);
+
+// The markup a window reads: the full-text window's ten tags, otherwise nine.
+GapTextMarkup GapTextMarkupOf(const QString& windowClass);
 
 // Opens and reads a gap-typing file for the window `windowClass` with the
 // messages the window shows: the missing-file message with its code, the load

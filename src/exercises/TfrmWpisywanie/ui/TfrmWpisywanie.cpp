@@ -2,6 +2,8 @@
 
 #include "ApplySkin.h"
 #include "FormPictures.h"
+#include "InputField.h"
+#include "ShortcutTable.h"
 #include "MediaButtonUi.h"
 #include "PictureBox.h"
 #include "ShellContext.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int EditWidth = 93;
+constexpr int FullTextEditWidth = 73;
 constexpr int InstructionLeft = 100;
 const QRect AreaStart(40, 120, 920, 540);
 
@@ -41,7 +44,13 @@ ExerciseFrameOptions wpisywanieOptions()
 } // namespace
 
 TfrmWpisywanie::TfrmWpisywanie(ExerciseServices& services, QWidget* parent)
-    : TfrmCwiczenie(services, wpisywanieOptions(), parent)
+    : TfrmWpisywanie(services, wpisywanieOptions(), GapTextWindowStyle{}, parent)
+{
+}
+
+TfrmWpisywanie::TfrmWpisywanie(ExerciseServices& services, ExerciseFrameOptions options, GapTextWindowStyle style,
+                               QWidget* parent)
+    : TfrmCwiczenie(services, std::move(options), parent), m_style(style)
 {
     m_field = FormPicture(QStringLiteral("IMG_Pole"));
     m_ok = FormPicture(QStringLiteral("IMG_OK"));
@@ -115,14 +124,18 @@ void TfrmWpisywanie::ResetModel()
 void TfrmWpisywanie::LoadModel(const ExerciseDocument& doc)
 {
     const Installation& inst = ctx().inst;
-    m_content = ReadGapTextContent(doc, ctx().settings.InstructionLanguage, ctx().settings.TranslationLanguage);
+    m_content = ReadGapTextContent(doc, ctx().settings.InstructionLanguage, ctx().settings.TranslationLanguage,
+                                   GapTextMarkupOf(options().windowClass));
     const TNawigacjaDrzewa& state = nav().NavState();
     m_title = GapTextTitle(inst.programMode, state.currentNode(), state.containerNode());
 
     ResolveTextMedia(*btnMedia, m_content.media, mediaPictures(), inst);
-    ResolveTextMedia(*btnMedia2, m_content.media, mediaPictures(), inst);
+    if (m_style.fullText)
+        SetHandbookPage(m_content.html); // one listen button; the handbook instead of the second
+    else
+        ResolveTextMedia(*btnMedia2, m_content.media, mediaPictures(), inst);
     btnMedia2->setCaption(QString());
-    if (!btnMedia2->isHidden()) {
+    if (!m_style.fullText && !btnMedia2->isHidden()) {
         const int left = InstructionLeft + btnMedia2->width() + 10;
         Polecenie->move(left, Polecenie->y());
         Polecenie->resize(AreaStart.right() - left, Polecenie->height());
@@ -153,7 +166,7 @@ void TfrmWpisywanie::StartRunModel()
 // The area moves below an instruction taller than one line, once per window.
 void TfrmWpisywanie::adjustToInstruction()
 {
-    if (m_instructionFitted)
+    if (m_instructionFitted || m_style.fullText)
         return;
     m_instructionFitted = true;
     if (Polecenie->height() <= 27)
@@ -182,8 +195,12 @@ QString TfrmWpisywanie::NoScoreNotice() const
 int TfrmWpisywanie::ComputeScore()
 {
     hideEditBox();
-    const TypedAnswerRules rules = TypedAnswerRules::Learner(ctx().settings.LetterCase, ctx().settings.PunctuationRules);
+    TypedAnswerRules rules = TypedAnswerRules::Learner(ctx().settings.LetterCase, ctx().settings.PunctuationRules);
+    if (m_style.fullText)
+        rules.shortcuts = &nav().course().shortcuts; // short forms stand for their long ones
     const GapTextRun::Score s = m_run.Check(rules);
+    // The layout starts again at the top.
+    ScrollBar->setPosition(0);
     const int score = s.percent.value_or(0);
     relayout();
     repaintArea();
@@ -228,6 +245,11 @@ void TfrmWpisywanie::relayout()
     if (!m_info.isNull())
         in.infoIcon = m_info.size();
     in.pictureSize = [this](const QString& name) { return pictureSize(name); };
+    if (m_style.fullText) {
+        in.fields = GapTextLayoutInput::Fields::Framed;
+        in.hoveredGap = m_hovered;
+        in.top = 6;
+    }
     m_layout = LayoutGapText(m_run, in);
     QList<TWyrazTekstu>& items = m_run.items();
     for (int i = 0; i < items.size() && i < m_layout.itemRects.size(); ++i)
@@ -283,7 +305,11 @@ int TfrmWpisywanie::PaintArea(QPainter& p)
             p.drawImage(r.topLeft(), picture(piece.name));
             break;
         case GapTextPiece::Field:
-            if (m_field.isNull())
+            if (piece.style > 0) {
+                QFont f = base;
+                f.setBold(true);
+                DrawInputField(p, r, piece.style, piece.pencil, piece.name, f, piece.colour);
+            } else if (m_field.isNull())
                 p.fillRect(r, Qt::white);
             else
                 p.drawImage(r.topLeft(), m_field);
@@ -342,7 +368,10 @@ void TfrmWpisywanie::openGap(int g)
         r = gapRectOnArea(g);
     }
     m_scrollingToGap = false;
-    Edit1->setGeometry(Obszar->x() + r.left(), Obszar->y() + r.top(), EditWidth, r.height());
+    if (m_style.fullText) // inside the framed field, right of its pencil
+        Edit1->setGeometry(Obszar->x() + r.left() + 22, Obszar->y() + r.top() + 3, FullTextEditWidth, r.height() - 6);
+    else
+        Edit1->setGeometry(Obszar->x() + r.left(), Obszar->y() + r.top(), EditWidth, r.height());
     Edit1->setText(text);
     Edit1->selectAll();
     Edit1->show();
@@ -415,6 +444,13 @@ void TfrmWpisywanie::AreaMouseMove(QMouseEvent* e)
         }
     }
     Obszar->setCursor(item >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (m_style.fullText) {
+        const int hovered = item >= 0 ? m_run.gapOfItem(item) : -1;
+        if (hovered != m_hovered) {
+            m_hovered = hovered;
+            repaintArea();
+        }
+    }
     const QString hint = item >= 0 ? m_run.HintForItem(item, ctx().UiText(1), ctx().UiText(2)) : QString();
     HintText() = hint;
     Obszar->setToolTip(hint.isEmpty() ? QString() : QStringLiteral(" "));

@@ -20,8 +20,17 @@ class QLineEdit;
 // phrase list opens in the modal mini-dictionary.
 //
 // The window shows a GapTextRun and its layout; parsing, checking, scoring
-// and the layout itself live in the core library.
-class TfrmWpisywanie final : public TfrmCwiczenie {
+// and the layout itself live in the core library. The full-text window of the
+// grammar course is this window with its own options (GapTextWindowStyle).
+struct GapTextWindowStyle {
+    // Full text: ten tags, framed fields with a hovered style and no icons,
+    // the shortcut table in the comparison, the handbook button, the grammar
+    // notice on a right press, one listen button, the area where the form
+    // puts it.
+    bool fullText = false;
+};
+
+class TfrmWpisywanie : public TfrmCwiczenie {
     Q_OBJECT
 public:
     explicit TfrmWpisywanie(ExerciseServices& services, QWidget* parent = nullptr);
@@ -41,8 +50,13 @@ public:
 
     QLineEdit* Edit1 = nullptr;
     TLumResButton* btnZwroty = nullptr;
+    // The empty gap under the pointer (full text), -1 none.
+    int hoveredGap() const { return m_hovered; }
 
 protected:
+    TfrmWpisywanie(ExerciseServices& services, ExerciseFrameOptions options, GapTextWindowStyle style,
+                   QWidget* parent = nullptr);
+
     void ResetModel() override;
     void LoadModel(const ExerciseDocument& doc) override;
     void ReleaseModel() override;
@@ -79,4 +93,6 @@ private:
     bool m_instructionFitted = false;
     bool m_scrollingToGap = false;
     std::function<void(QDialog&)> m_modalRunner;
+    GapTextWindowStyle m_style;
+    int m_hovered = -1;
 };

@@ -47,3 +47,21 @@ QString ResultLine(const QString& label, int done, int total)
 {
     return QStringLiteral("%1 %2 / %3").arg(label).arg(done).arg(total);
 }
+
+QString PlainFileName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(u'\\') || trimmed.contains(u'/') || trimmed.contains(u':')
+        || trimmed.contains(QLatin1String("..")))
+        return {};
+    return trimmed;
+}
+
+QString PlainFileNameWithExt(const QString& name, const QString& ext)
+{
+    const QString plain = PlainFileName(name);
+    if (plain.isEmpty())
+        return {};
+    const int dot = int(plain.lastIndexOf(u'.'));
+    return (dot > 0 ? plain.left(dot) : plain) + ext;
+}

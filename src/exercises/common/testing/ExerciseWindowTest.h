@@ -9,6 +9,7 @@
 #include "TfrmMediaR.h"
 #include "TfrmNawigacja.h"
 #include "TfrmPodklad.h"
+#include "TfrmWyborCwiczenia.h"
 
 #include <QApplication>
 #include <QColor>
@@ -50,9 +51,32 @@ protected:
                 found = k;
         return found;
     }
+    // The fixture's package pc_01.xml with its two elements turned into
+    // exercises of kind `kindA` (Paczki\pc_a.xml, written from `a`) and
+    // `kindB` (Paczki\pc_b.xml, from `b`); before startCourse.
+    void writePackage(int kindA, const QByteArray& a, int kindB, const QByteArray& b);
+    // After startCourse: the table of contents in learning mode, every group
+    // open, shown.
+    void showTableOfContents();
+    // Clicks the package's row of the table of contents: its first element opens.
+    void openPackageFromToc();
+    // Opens Dane\Paczki\<name> (kind `kind`) with the frame's opener of `W`,
+    // outside the table of contents; null when it stopped at a message.
+    template <class W>
+    W* openPackageFile(int kind, const QString& name)
+    {
+        ExerciseOpenRequest r;
+        r.kind = kind;
+        r.fileName = QStringLiteral("Paczki\\") + name;
+        r.fullPath = appDir + QStringLiteral("/Dane/Paczki/") + name;
+        return qobject_cast<W*>(OpenerFor<W>(*services)(r));
+    }
     // Saves a picture of `size` filled with `colour` as `path` under the
     // installation, making its folder.
     void savePicture(const QString& path, QSize size, QColor colour) const;
+    // With ORVANTA_SHOT_DIR set, saves a picture of `w` there as `name`.png
+    // (the screenshots of the exercise windows); otherwise nothing.
+    static void shot(QWidget* w, const QString& name);
     // Where the services send a word to look up; recorded in `lookedUp`.
     virtual void lookUpWord(const QString& word) { lookedUp << word; }
 
@@ -66,4 +90,5 @@ protected:
     std::mt19937 rng{7};
     QStringList sounds, lookedUp;
     std::unique_ptr<ExerciseServices> services;
+    std::unique_ptr<TfrmWyborCwiczenia> toc; // made by showTableOfContents
 };

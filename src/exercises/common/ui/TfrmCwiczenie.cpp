@@ -166,6 +166,15 @@ void TfrmCwiczenie::buildControls()
     btnMedia2->setShowCaption(false);
     btnMedia2->hide();
 
+    btnAnalizator = frameButton(this, "btnAnalizator", QRect(95, 60, 45, 45));
+    btnAnalizator->setRozmiar(TRozmiar::rozUndefined);
+    btnAnalizator->setShowCaption(false);
+    btnAnalizator->hide();
+    connect(btnAnalizator, &TLumResButton::clicked, this, [this] {
+        if (m_services.showAnalyzer && !m_analyzerModel.isEmpty())
+            m_services.showAnalyzer(m_analyzerModel);
+    });
+
     btnPodrecznik = frameButton(this, "btnPodrecznik", QRect(40, 700, 170, 32));
     btnPodrecznik->hide();
     connect(btnPodrecznik, &TLumResButton::clicked, this, &TfrmCwiczenie::OpenHandbook);
@@ -204,6 +213,7 @@ void TfrmCwiczenie::applyCaptions()
 {
     nav().SetButtonGlyph(btnMedia, QStringLiteral("IMG_Glosnik"), 1);
     nav().SetButtonGlyph(btnMedia2, QStringLiteral("IMG_Glosnik"), 1);
+    nav().SetButtonGlyph(btnAnalizator, QStringLiteral("IMG_Analizator"), 1);
     SetMarkupHint(btnMedia, ctx().UiText(4));
     SetMarkupHint(btnMedia2, ctx().UiText(4));
     btnPodrecznik->setCaption(ctx().UiText(120));
@@ -475,6 +485,12 @@ void TfrmCwiczenie::SetInstruction(const QString& caption, const QString& transl
     Polecenie->setCaption(caption);
     Polecenie->setHintW(translation);
     m_instructionHint = translation;
+}
+
+void TfrmCwiczenie::SetAnalyzerModel(const QString& modelPath)
+{
+    m_analyzerModel = modelPath;
+    btnAnalizator->setVisible(!modelPath.isEmpty());
 }
 
 void TfrmCwiczenie::SetHandbookPage(const QString& page)

@@ -61,6 +61,9 @@ struct ExerciseServices {
     IPrintService* printer = nullptr;
     // Plays a sound of the skin library ("WAV_WYNIK") without waiting.
     std::function<void(const QString& name)> playSound;
+    // Opens the speech analyzer modally on a model recording (a full path);
+    // empty: the analyzer button does nothing.
+    std::function<void(const QString& modelPath)> showAnalyzer;
 };
 
 // How a kind's window differs in the shared frame.
@@ -203,6 +206,7 @@ public:
     TLumResButton* btnPodrecznik = nullptr;
     TLumResButton* btnDrukuj = nullptr;   // hidden unless hasPrint
     TLumResButton* btnPopraw = nullptr;   // hidden until the kind shows it
+    TLumResButton* btnAnalizator = nullptr; // hidden until the kind gives it a model (SetAnalyzerModel)
     QTimer* CheckMsgInfo = nullptr;
 
 protected:
@@ -302,6 +306,10 @@ protected:
     // `boxPos` (window coordinates) that lies under it, so that the
     // instruction reads on any background.
     void PaintInstructionCard(QPainter& p, const QPoint& boxPos) const;
+    // The analyzer button opens the speech analyzer on `modelPath` (a full
+    // path); it is shown while the path is not empty.
+    void SetAnalyzerModel(const QString& modelPath);
+    const QString& analyzerModel() const { return m_analyzerModel; }
     // Opens the handbook viewer on "Podrecznik\" + the handbook page.
     void OpenHandbook();
     // Builds the printed page (title and PrintBody) and prints it, pages up to 40.
@@ -360,6 +368,7 @@ private:
     QString m_backgroundFile;
     QString m_instructionHint;
     QString m_handbookPage;
+    QString m_analyzerModel;
     // The key event last previewed at a focused control, so that it is not
     // previewed again when it reaches the window.
     struct KeySeen {

@@ -9,6 +9,7 @@
 #include "RecordingControls.h"
 #include "SharedPlayer.h"
 #include "SoundServer.h"
+#include "TfrmMedia.h"
 #include "TfrmMediaR.h"
 #include "WavPcm.h"
 
@@ -123,6 +124,37 @@ TEST(RealPlayback, AVideoPlaysInThePlayerWindow)
         ADD_FAILURE() << m.text.toStdString();
     EXPECT_EQ(frmMediaR.size(), QSize(360, 363));
     EXPECT_EQ(frmMediaR.Suwak->x(), 118) << "back at the start after the end";
+}
+
+// The media window on the real device: a sound, then a video, each to its
+// end (the slider, the maximised window and Flash are tested on the fakes).
+TEST(RealPlayback, TheMediaWindowPlaysSoundAndVideo)
+{
+    SKIP_WITHOUT_SOUND_SERVER();
+    mediatest::ContextRig c;
+    QTemporaryDir dir;
+    // The window tells files apart by their last three letters.
+    const QString wav = dir.path() + "/tone.wav";
+    const QString mpg = dir.path() + "/clip.mpg";
+    QFile::copy(mediatest::fixture("tone.wav"), wav);
+    QFile::copy(mediatest::fixture("clip.mpg"), mpg);
+    TfrmMedia frmMedia(c.ctx);
+
+    frmMedia.ShowMedia(wav, 2, true, true, true);
+    EXPECT_EQ(frmMedia.mode(), TfrmMedia::Mode::Sound);
+    ASSERT_TRUE(waitFor([&] { return !frmMedia.isVisible(); }, 10000)) << "closes at the end";
+    EXPECT_TRUE(c.messages.shown.isEmpty());
+
+    frmMedia.ShowMedia(mpg, 1, true, true, false);
+    EXPECT_EQ(frmMedia.mode(), TfrmMedia::Mode::Video);
+    ASSERT_TRUE(waitFor([&] { return frmMedia.device().lengthMs() > 0 && frmMedia.Suwak->x() > 115; }, 10000));
+    EXPECT_EQ(frmMedia.device().mode(), DeviceMode::Playing);
+    ASSERT_TRUE(waitFor([&] { return !frmMedia.playing(); }, 15000)) << "the end of the video";
+    EXPECT_EQ(frmMedia.Suwak->x(), 115 + 221);
+    frmMedia.close();
+    EXPECT_FALSE(frmMedia.isVisible());
+    for (const auto& m : c.messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST(RealPlayback, AFileThatIsNoSoundIsReportedAndEndsTheChain)

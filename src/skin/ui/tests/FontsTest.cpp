@@ -15,7 +15,7 @@ TEST(SkinFonts, WindowsFamiliesResolveToTheirSubstitutesWithPolishLetters)
     // InstallSkinFonts ran when the test application started.
     const std::pair<const char*, const char*> families[] = {
         {"Tahoma", "Tahoma"},
-        {"Trebuchet MS", "Liberation Sans"},
+        {"Trebuchet MS", "Carlito"},
         {"Verdana", "DejaVu Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Georgia", "DejaVu Serif"},

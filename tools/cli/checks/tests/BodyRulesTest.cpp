@@ -141,7 +141,8 @@ TEST(BodyRules, MultipleChoiceTestsLoadAsTheWindowLoadsThem)
 
 TEST(BodyRules, DialogueComprehensionNeedsTheLinesItMayHide)
 {
-    const QString lines = "<kwestia sampel='a.wav' visible='1'/><kwestia sampel='b.wav' visible='0'/>";
+    const QString lines =
+        "<kwestia osoba='1' sampel='a.wav' visible='1'/><kwestia osoba='2' sampel='b.wav' visible='0'/>";
     const QString a = "recording Media\\Dialogi\\a.mp3 is missing";
     const QString b = "recording Media\\Dialogi\\b.mp3 is missing";
     struct Case {
@@ -151,14 +152,53 @@ TEST(BodyRules, DialogueComprehensionNeedsTheLinesItMayHide)
         {"<tryb_znikania>1</tryb_znikania>", {b}},
         {"<tryb_znikania>2</tryb_znikania>", {a, b}},
         {"<tryb_znikania>3</tryb_znikania>", {a, b}},
-        {"<tryb_znikania>x</tryb_znikania>", {a, b}},
+        // The window cannot read the mode: a load error; every line counts.
+        {"<tryb_znikania>x</tryb_znikania>",
+         {"x_01.xml: the dialogue cannot be read ('x' is not a valid integer value: tryb_znikania)", a, b}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hiding);
         EXPECT_EQ(run(CheckDialogueComprehensionFiles, 1, "", c.hiding + lines), c.problems);
     }
-    EXPECT_EQ(run(CheckDialoguePresentationFiles, 1, "", "<kwestia osoba='1'/>"),
+    EXPECT_EQ(run(CheckDialoguePresentationFiles, 1, "", "<kwestia osoba='1' visible='1'/>"),
               (QStringList{"line 1 names no recording", "silence recording Media\\Teksty\\cisza.wav is missing"}));
+}
+
+TEST(BodyRules, DialogueAuthorMistakes)
+{
+    const struct {
+        BodyChecker check;
+        const char* body;
+        QStringList problems;
+    } cases[] = {
+        {CheckDialoguePresentationFiles,
+         "<kwestia osoba='300' sampel='' visible='1'/>",
+         {"x_01.xml: the dialogue cannot be read (osoba out of range)", "line 1 names no recording",
+          "silence recording Media\\Teksty\\cisza.wav is missing"}},
+        {CheckDialogueReadingFiles, "<kwestia osoba='1' sampel='..\\..\\x.wav' visible='1'/>", {}},
+        {CheckDialoguePresentationFiles,
+         "<kwestia osoba='1' sampel='..\\..\\x.wav' visible='1'/>",
+         {"x_01.xml: line 1: the recording name \"..\\..\\x.wav\" is not a plain file name",
+          "recording Media\\Dialogi\\..\\..\\x.mp3 is missing",
+          "silence recording Media\\Teksty\\cisza.wav is missing"}},
+        {CheckDialogueComprehensionFiles,
+         "<tryb_znikania>1</tryb_znikania><kwestia osoba='1' sampel='a.wav' visible='1'/>",
+         {"x_01.xml: comprehension hides no line (hiding mode 1, no line with visible=\"0\" and a recording), so "
+          "it can never be finished"}},
+        {CheckDialogueGapFiles,
+         "<tryb_znikania>1</tryb_znikania><tryb_znikania>1</tryb_znikania>"
+         "<kwestia osoba='1' sampel='a.wav' visible='1'><tresc>No marks in this line.</tresc></kwestia>",
+         {"x_01.xml: gap filling has no gap (gap mode 1): mark words with \"<\" and \">\" or use gap mode 2 or 3 "
+          "with lines of four words or more"}},
+        {CheckDialogueGapFiles,
+         "<tryb_znikania>1</tryb_znikania><tryb_znikania>3</tryb_znikania>"
+         "<kwestia osoba='1' sampel='a.wav' visible='1'><tresc>Four words are enough.</tresc></kwestia>",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(run(c.check, 1, "", c.body), c.problems);
+    }
 }
 
 TEST(BodyRules, NoMediaRootNoMediaProblems)
@@ -208,5 +248,30 @@ TEST(BodyRules, TablesAndAntonymsReportWhatTheirWindowsCannotScore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(c.checker, 1, "", c.body), c.problems);
+    }
+}
+
+TEST(BodyRules, SentenceKindsLoadWithTheirBindings)
+{
+    struct Case {
+        const char* name;
+        BodyChecker checker;
+        QString body;
+        QStringList problems;
+    } const cases[] = {
+        {"a puzzle without sentences", CheckSentencePuzzleFiles, "", {"no sentences (zdanie)"}},
+        {"a puzzle sentence without words", CheckSentencePuzzleFiles,
+         "<zdanie id='1'><tresc>Go home.</tresc></zdanie><zdanie id='2'><tresc>  </tresc></zdanie>",
+         {"sentence 2 has no words"}},
+        {"drag-and-drop: a sentence without a gap", CheckSentenceDragFiles,
+         "<zdania><zdanie id='1'>He &lt;is&gt; here.</zdanie><zdanie id='2'>No gap.</zdanie></zdania>",
+         {"sentence 2 has no gap in angle brackets and gets no tile"}},
+        {"drag-and-drop: no gap at all", CheckSentenceDragFiles, "<zdania><zdanie id='1'>No gap.</zdanie></zdania>",
+         {"no sentence has a gap in angle brackets: the exercise cannot be scored"}},
+        {"a sentence file without sentences", CheckSentenceFileFiles, "<polecenia/>", {"no sentences (zdanie)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.checker, 2, "<multimedia>x.xml</multimedia>", c.body), c.problems);
     }
 }

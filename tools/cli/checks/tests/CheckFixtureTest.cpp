@@ -65,7 +65,7 @@ TEST(CliCheck, ListsEachMissingFileOfTheFixtureOnce)
     const testsupport::ProgramRun r = check(dir);
     const QStringList out = lines(r);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("25 problem(s) found")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("24 problem(s) found")) << r.err.toStdString();
     const QStringList expected = {
         // Exercise bodies, in file name order; the folder and name are those
         // the kind's window opens (".wav" played as ".mp3", ".wmv" shown
@@ -79,7 +79,6 @@ TEST(CliCheck, ListsEachMissingFileOfTheFixtureOnce)
         R"(problem: Dane\pc_odkrywanka.xml: picture Gfx\Odkrywanki_gfx\pc_odkrywanka.jpg is missing)",
         R"(problem: Dane\pc_odmiana.xml: handbook page Podrecznik\brak.html is missing)",
         R"(problem: Dane\pc_odmiana.xml: recording Media\Zdania\odm_3.wav is missing)",
-        R"(problem: Dane\pc_prawda.xml: recording Media\Teksty\prawda.mp3 is missing)",
         // Needed by the presentation and the comprehension mode: listed once.
         R"(problem: Dane\pc_rozmowa.xml: recording Media\Dialogi\roz_2.mp3 is missing)",
         R"(problem: Dane\pc_test.xml: recording Media\Zdania\test_b.wav is missing)",

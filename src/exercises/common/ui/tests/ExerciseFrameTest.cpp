@@ -16,6 +16,9 @@
 #include "TfrmHelp.h"
 #include "TfrmNawigacja.h"
 #include "TfrmSlownik.h"
+#include "TWaveImage.h"
+#include "TfrmAnalizator.h"
+#include "WavPcm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -609,6 +612,44 @@ TEST_F(ExerciseFrame, ListenButtonHandsTheMarksToThePlayer)
     w->close();
     EXPECT_TRUE(device.log().contains("close"));
     EXPECT_EQ(player.player().marks().count(), 0);
+}
+
+TEST_F(ExerciseFrame, AnalyzerButtonOpensTheAnalyzerOnTheModel)
+{
+    FrameTestKind* w = openWithMarks({});
+    ASSERT_NE(w, nullptr);
+    QDir().mkpath(QStringLiteral("%1/Users/%2_Media_temp").arg(appDir).arg(settings.User.Id));
+    WavPcm pcm;
+    pcm.sampleRate = 8000;
+    pcm.channels = 1;
+    pcm.samples = QByteArray(16000, '\x10');
+    const QString model = appDir + "/cd/Media/Teksty/model.wav";
+    testsupport::writeAll(model, pcm.toWav());
+
+    int opened = 0;
+    services->showAnalyzer = [&](const QString& path) {
+        ShowAnalyzer(ctx, player, path, w, [&](QDialog& d) {
+            ++opened;
+            auto& a = static_cast<TfrmAnalizator&>(d);
+            a.show();
+            EXPECT_EQ(a.modelPath(), model);
+            clock.advance(300);
+            EXPECT_TRUE(a.Analizator1->loaded());
+            QTest::mouseClick(a.btnRecord, Qt::LeftButton);
+            clock.advance(1000);
+            QTest::mouseClick(a.btnRecord, Qt::LeftButton);
+            EXPECT_TRUE(a.Analizator2->loaded());
+            QTest::keyClick(&a, Qt::Key_Escape);
+        });
+    };
+    EXPECT_TRUE(w->btnAnalizator->isHidden()); // no model yet
+    w->SetAnalyzerModel(model);
+    EXPECT_FALSE(w->btnAnalizator->isHidden());
+    EXPECT_FALSE(w->btnAnalizator->Glyph().isNull());
+    QTest::mouseClick(w->btnAnalizator, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    w->SetAnalyzerModel({});
+    EXPECT_TRUE(w->btnAnalizator->isHidden());
 }
 
 TEST_F(ExerciseFrame, PrintSendsTheTemplatedPageToThePrinter)

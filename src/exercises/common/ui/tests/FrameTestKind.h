@@ -31,6 +31,7 @@ public:
     using TfrmCwiczenie::Print;
     using TfrmCwiczenie::PrintedPage;
     using TfrmCwiczenie::scrollOffset;
+    using TfrmCwiczenie::SetAnalyzerModel;
     using TfrmCwiczenie::SetStatistics;
     using TfrmCwiczenie::AddPaintArea;
     using TfrmCwiczenie::SetOverlayPicture;
