@@ -45,6 +45,7 @@
 #include "TfrmDialogi_Prez.h"
 #include "TfrmDialogi_Rozum.h"
 #include "TfrmOdkrywanka.h"
+#include "ExerciseText.h"
 #include "TfrmAntonimy.h"
 #include "TfrmTabelka.h"
 #include "TfrmTabelkaCS.h"
