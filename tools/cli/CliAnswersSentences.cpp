@@ -125,7 +125,7 @@ int CliAnswersSentences(CliIo& io, const QString& path, int kind, const QStringL
         if (!c.ok())
             return CliFail(io, c.failure());
         QStringList sentences;
-        for (const TZdanie& s : c->sentences)
+        for (const ukladanka::TZdanie& s : c->sentences)
             sentences << s.tresc;
         return lines(io, sentences, inputs);
     }

@@ -73,12 +73,9 @@ const std::vector<CliCommand>& AllCliCommands()
          "  a learner's lesson scores, dates and phrase scores; record a finished lesson",
          "", "app-dir user record", CliTrainerStats},
         {"answers",
-         "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]
-"
-         "        [--letter-case 0|1] [--punctuation 0|1]
-"
-         "                                       checks answers as the exercise's window does (gap typing, full text,
-"
+         "answers [--app-dir DIR] --file NAME (--inputs \"A|B|C\" | --inputs-file PATH) [--kind N] [--mode N]\n"
+         "        [--letter-case 0|1] [--punctuation 0|1]\n"
+         "                                       checks answers as the exercise's window does (gap typing, full text,\n"
          "                                       grammar gap typing, true/false, choice in text, a dialogue's gap filling,\n"
          "                                       the sentence kinds; a sentence file's mode with --kind 21|22|24;\n"
          "                                       a word table's cells \"row,column\" (empty: the tray), a sorting\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExerciseEnvelope.h"
 #include "Failure.h"
 #include "Installation.h"
 #include "TDrzewo.h"
@@ -11,13 +12,6 @@
 
 // The reading binding of Config\definitions.xml: languages, interface texts
 // (hinty) and the group sets (one `groups` element per program-mode family).
-
-class TXMLTlumaczenieType final : public TXMLNodeBase {
-public:
-    using TXMLNodeBase::TXMLNodeBase;
-    int id() const { return attrInt("id"); } // language id
-};
-using TXMLTlumaczenieTypeList = TXMLList<TXMLTlumaczenieType>;
 
 class TXMLLangType final : public TXMLNodeBase {
 public:

@@ -46,3 +46,11 @@ QString InstructionInLanguage(const TXMLPolecenieTypeList& list, int language)
             return p.text();
     return {};
 }
+
+QString TranslationInLanguage(const TXMLTlumaczenieTypeList& list, int language)
+{
+    for (const TXMLTlumaczenieType t : list)
+        if (t.id() == language)
+            return t.text();
+    return {};
+}

@@ -66,10 +66,23 @@ public:
 };
 using TXMLPolecenieTypeList = TXMLList<TXMLPolecenieType>;
 
+// A text in one language, <tlumaczenie id="language">text</tlumaczenie>: the
+// group names of the definitions, the translations of sentences and dialogue
+// lines. One binding for every file that has them.
+class TXMLTlumaczenieType final : public TXMLNodeBase {
+public:
+    using TXMLNodeBase::TXMLNodeBase;
+    int id() const { return attrInt("id"); } // language id
+};
+using TXMLTlumaczenieTypeList = TXMLList<TXMLTlumaczenieType>;
+
 // The text of the first instruction in `language`, empty when there is none
 // (the translation language 255 has none). A non-numeric id met on the way is
 // a conversion error.
 QString InstructionInLanguage(const TXMLPolecenieTypeList& list, int language);
+// The same for translations: the text of the first in `language`, empty
+// when there is none.
+QString TranslationInLanguage(const TXMLTlumaczenieTypeList& list, int language);
 
 // The title among `nazwa` elements in `language`: the text of the first element
 // whose id equals the language, or empty when none does. With

@@ -14,13 +14,6 @@
 // the lines <kwestia id osoba sampel visible> with <tresc> and repeated
 // <tlumaczenie id="language">.
 
-class TXMLTlumaczenieType final : public TXMLNodeBase {
-public:
-    using TXMLNodeBase::TXMLNodeBase;
-    int id() const { return attrInt("id"); } // language id
-};
-using TXMLTlumaczenieTypeList = TXMLList<TXMLTlumaczenieType>;
-
 class TXMLKwestiaType final : public TXMLNodeBase {
 public:
     using TXMLNodeBase::TXMLNodeBase;

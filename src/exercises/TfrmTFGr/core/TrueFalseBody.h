@@ -19,13 +19,6 @@ public:
 };
 using TXMLKolumnaTypeList = TXMLList<TXMLKolumnaType>;
 
-class TXMLTlumaczenieType final : public TXMLNodeBase {
-public:
-    using TXMLNodeBase::TXMLNodeBase;
-    int id() const { return attrInt("id"); } // language id
-};
-using TXMLTlumaczenieTypeList = TXMLList<TXMLTlumaczenieType>;
-
 class TXMLTFZdanieType final : public TXMLNodeBase {
 public:
     using TXMLNodeBase::TXMLNodeBase;

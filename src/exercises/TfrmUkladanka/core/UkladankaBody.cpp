@@ -15,7 +15,7 @@ UkladankaContent ReadUkladanka(const ExerciseDocument& doc, int instructionLangu
     c.usesBin = bits & 1;
     c.showsAuxiliary = bits & 2;
     for (const TXMLUkladankaZdanieType z : body.zdanie()) {
-        TZdanie s;
+        ukladanka::TZdanie s;
         s.tresc = z.tresc();
         s.pomocnicze = z.pomocnicze();
         s.kosz = z.kosz();

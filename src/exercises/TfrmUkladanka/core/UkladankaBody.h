@@ -33,6 +33,8 @@ public:
 };
 
 // One sentence, its translation already chosen for the learner's language.
+namespace ukladanka {
+// The puzzle's own sentence record (other kinds keep a TZdanie of their own).
 struct TZdanie {
     QString tresc;
     QString pomocnicze;
@@ -40,6 +42,7 @@ struct TZdanie {
     QString kosz;
     QString sampel; // under Media\Zdania
 };
+} // namespace ukladanka
 
 struct UkladankaContent {
     QString instruction;
@@ -47,7 +50,7 @@ struct UkladankaContent {
     QString html;
     bool usesBin = false;        // param1 bit 0
     bool showsAuxiliary = false; // param1 bit 1
-    QList<TZdanie> sentences;
+    QList<ukladanka::TZdanie> sentences;
 };
 
 // Reads the body; throws XmlBindingError (call it inside the guarded block).

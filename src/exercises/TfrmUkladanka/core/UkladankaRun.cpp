@@ -17,7 +17,7 @@ void UkladankaRun::Start(std::mt19937& random)
     draw(random);
 }
 
-const TZdanie* UkladankaRun::current() const
+const ukladanka::TZdanie* UkladankaRun::current() const
 {
     return m_current >= 0 ? &m_content.sentences.at(m_current) : nullptr;
 }
@@ -36,7 +36,7 @@ void UkladankaRun::draw(std::mt19937& random)
         m_state = m_tally.total > 0 ? State::Finished : State::Empty;
         return;
     }
-    const TZdanie& s = m_content.sentences.at(m_current);
+    const ukladanka::TZdanie& s = m_content.sentences.at(m_current);
     QStringList words = SplitSentenceWords(s.tresc);
     if (m_content.usesBin)
         words += SplitSentenceWords(s.kosz);

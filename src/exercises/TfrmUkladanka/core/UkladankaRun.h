@@ -30,7 +30,7 @@ public:
 
     State state() const { return m_state; }
     int currentIndex() const { return m_current; }
-    const TZdanie* current() const;
+    const ukladanka::TZdanie* current() const;
     const TileLine& line() const { return m_line; }
     const QStringList& bin() const { return m_bin; }
     // The words of the current sentence in order (what a right line reads).

@@ -193,7 +193,7 @@ void TfrmUkladanka::showPanel()
 {
     // While solving the panel holds the bin (bin exercises only); after a
     // check, the translation (when the sentence has one).
-    const TZdanie* s = m_run.current();
+    const ukladanka::TZdanie* s = m_run.current();
     const bool solving = m_run.state() == UkladankaRun::State::Solving;
     const bool bin = solving && m_run.content().usesBin;
     const bool translation = !solving && s && !s->tlumaczenie.isEmpty();
@@ -244,7 +244,7 @@ int TfrmUkladanka::PaintArea(QPainter& p)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(lineFont());
     const QFontMetrics fm(p.font());
-    const TZdanie* s = m_run.current();
+    const ukladanka::TZdanie* s = m_run.current();
     if (m_run.state() == UkladankaRun::State::Empty) {
         p.setPen(Qt::black);
         p.drawText(QRect(QPoint(0, 0), Obszar->size()), Qt::AlignCenter | Qt::TextWordWrap, NoSentencesNotice());

@@ -9,7 +9,7 @@ QString fixture(const char* name)
     return QStringLiteral(FIXTURES_DIR "/") + QString::fromUtf8(name);
 }
 
-UkladankaContent content(QList<TZdanie> sentences, bool bin = false)
+UkladankaContent content(QList<ukladanka::TZdanie> sentences, bool bin = false)
 {
     UkladankaContent c;
     c.usesBin = bin;
@@ -82,7 +82,7 @@ TEST(UkladankaRun, ComparisonCases)
 {
     struct Case {
         const char* name;
-        TZdanie sentence;
+        ukladanka::TZdanie sentence;
         bool bin;
         std::function<void(UkladankaRun&)> answer;
         bool right;

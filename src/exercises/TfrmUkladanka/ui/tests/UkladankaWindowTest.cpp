@@ -101,7 +101,7 @@ TEST_F(Ukladanka, DragIntoOrderBinTheDistractorCheckEachSentenceAndStoreTheResul
     EXPECT_EQ(w->btnSpr->Caption(), "Sprawdź");
     for (int n = 0; n < 2; ++n) {
         SCOPED_TRACE(n);
-        const TZdanie* s = w->run().current();
+        const ukladanka::TZdanie* s = w->run().current();
         ASSERT_TRUE(s);
         const bool withBin = s->tresc == u"The cat sleeps.";
         if (withBin) {
