@@ -22,7 +22,7 @@ TrueFalseContent ReadTrueFalseContent(const ExerciseDocument& doc, int instructi
     c.instruction = InstructionInLanguage(body.polecenie(), instructionLanguage);
     c.translation = InstructionInLanguage(body.polecenie(), translationLanguage);
     int column = 0;
-    for (const TXMLKolumnaType k : body.kolumna()) {
+    for (const tfgr::TXMLKolumnaType k : body.kolumna()) {
         (void)k.id(); // a heading with a bad id is a binding error, as the window reads it
         if (column == 0)
             c.trueHeading = k.text();

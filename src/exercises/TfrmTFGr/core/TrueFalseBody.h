@@ -12,12 +12,16 @@
 // heads the "true" column, the second the "false" one), <polecenie id="language">,
 // and <zdanie odp="0|1" sampel=".."> with <tresc> and <tlumaczenie id="..">.
 
+namespace tfgr {
+// <kolumna id>: a column of the sheet (the grammar table has a <kolumna> of
+// its own shape, hence the namespace).
 class TXMLKolumnaType final : public TXMLNodeBase {
 public:
     using TXMLNodeBase::TXMLNodeBase;
     int id() const { return attrInt("id"); }
 };
 using TXMLKolumnaTypeList = TXMLList<TXMLKolumnaType>;
+} // namespace tfgr
 
 class TXMLTFZdanieType final : public TXMLNodeBase {
 public:
@@ -34,7 +38,7 @@ class TXMLTFGrBodyType final : public TXMLNodeBase {
 public:
     using TXMLNodeBase::TXMLNodeBase;
     QString html() const { return childText("html"); }
-    TXMLKolumnaTypeList kolumna() const { return {node(), "kolumna"}; }
+    tfgr::TXMLKolumnaTypeList kolumna() const { return {node(), "kolumna"}; }
     TXMLPolecenieTypeList polecenie() const { return {node(), "polecenie"}; }
     TXMLTFZdanieTypeList zdanie() const { return {node(), "zdanie"}; }
 };
