@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the Debian package and proves that an ordinary learner can use it:
+# as root, installs DEB with apt, creates the user LEARNER (default
+# orvanta-learner) in group orvanta, then on a virtual X display starts the
+# program as that user from its desktop entry, creates a profile, logs in,
+# does the gap text "Moja rodzina – tekst" and checks it, and checks that the
+# profile and the result were stored in the shared installation, owned by the
+# learner and writable by the group.
+#   scripts/deb-install-check.sh DEB [LEARNER]
+set -uo pipefail
+DEB=$(realpath "$1"); LEARNER=${2:-orvanta-learner}
+source "$(dirname "$0")/lib/drive-orvanta.sh"
+[ "$(id -u)" -eq 0 ] || { echo "deb-install-check: run as root" >&2; exit 1; }
+INST=/var/lib/orvanta/selko
+fail() { echo "deb-install-check: $*" >&2; orv_shot /tmp/orvanta-deb-check-failed.png 2>/dev/null; exit 1; }
+PROGRAM_PID=""
+stop_all() {
+  [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+  orv_stop
+  [ -n "${RUNDIR:-}" ] && rm -rf "$RUNDIR"
+  return 0
+}
+trap stop_all EXIT
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >/dev/null || fail "apt could not install $DEB"
+id "$LEARNER" >/dev/null 2>&1 || adduser --disabled-password --gecos '' "$LEARNER" >/dev/null
+adduser "$LEARNER" orvanta >/dev/null 2>&1
+rm -rf "$INST"/Users/*   # a fresh user list for the check
+
+orv_start_display || fail "no display"
+RUNDIR=$(mktemp -d /tmp/orvanta-learner-run.XXXXXX)
+chown "$LEARNER" "$RUNDIR"; chmod 700 "$RUNDIR"
+# The desktop entry's command, as the desktop would run it.
+CMD=$(sed -n 's/^Exec=//p' /usr/share/applications/orvanta-selko.desktop)
+[ -n "$CMD" ] || fail "no Exec line in the desktop entry"
+( cd / && runuser -u "$LEARNER" -- env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNDIR" HOME="$(getent passwd "$LEARNER" | cut -d: -f6)" \
+    QT_QPA_PLATFORM=xcb sh -c "exec $CMD" ) >"$RUNDIR/program.log" 2>&1 &
+PROGRAM_PID=$!
+orv_wait_role frmLogowanie 60 || { cat "$RUNDIR/program.log" >&2; fail "the login window did not show"; }
+[ "$(ps -o user= -p "$(xdotool getwindowpid "$(orv_windows_of_role frmLogowanie | head -1)")")" = "$LEARNER" ] \
+  || fail "the program does not run as $LEARNER"
+
+orv_click $ORV_CREATE_PROFILE; sleep 1
+orv_click $ORV_PROFILE_LOGIN; orv_type "Ola"
+orv_click $ORV_PROFILE_OK; sleep 1
+[ -s "$INST/Users/usr.txt" ] || fail "no Users/usr.txt after creating the profile"
+orv_click $ORV_FIRST_ENTRY
+orv_wait_role frmMain 20 || fail "the main window did not show"
+orv_click $ORV_LEARNING
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not show"
+orv_click 286 735
+orv_move 500 250
+orv_click 303 $((166 + 6 * 24 + 12))
+orv_wait_role frmWpisywanie 20 || fail "the gap text did not open"
+sleep 1.5
+orv_key space
+orv_type "family"; orv_key Return
+orv_type "father"
+orv_click 885 716; sleep 1
+orv_key Escape
+orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back"
+sleep 1
+
+stat=$(ls "$INST"/Users/*_stat.xml 2>/dev/null | grep -v '_t_stat' | head -1)
+[ -n "$stat" ] || fail "no results file"
+# (the results file is UTF-16) the gap text's node holds a score above 0
+iconv -f UTF-16 -t UTF-8 "$stat" | grep -q 'nazwa="pc_rodzina_opis.xml"><dane id="[0-9]*"><data>[^<]*</data><postep>[1-9]' \
+  || fail "the result was not stored in $stat"
+for f in "$INST/Users/usr.txt" "$stat"; do
+  [ "$(stat -c %U:%G "$f")" = "$LEARNER:orvanta" ] || fail "$f belongs to $(stat -c %U:%G "$f")"
+  [ -n "$(find "$f" -perm -g+w)" ] || fail "$f is not writable by the group"
+done
+ls -la "$INST/Users"
+echo "deb-install-check: $LEARNER started the installed program, created a profile and stored a result in $stat"
+exit 0
