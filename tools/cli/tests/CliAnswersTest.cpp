@@ -84,7 +84,7 @@ TEST_F(CliAnswers, RefusesMissingFilesOtherKindsAndBadOptions)
         const char* message;
     } cases[] = {
         {{"--file", "brak.xml", "--inputs", "a"}, "Brak pliku ćwiczenia! (4)"},
-        {{"--file", "test.xml", "--inputs", "a"}, "kind 3, which answers does not check"},
+        {{"--file", "test.xml", "--inputs", "a"}, "of kind 3, not a gap text"},
         {{"--file", "pusty.xml", "--letter-case", "yes"}, "--letter-case must be 0 or 1"},
         {{"--file", "pusty.xml", "--punctuation", "2"}, "--punctuation must be 0 or 1"},
         {{"--inputs", "a"}, "--file NAME is needed"},

@@ -928,7 +928,8 @@ int checkUnanswered(TfrmCwiczenie* w)
 }
 
 // Grammar gap typing: one round with every sentence left empty (check, then
-// next), so the run goes on into its repeat round; the learner then leaves.
+// next), so the run goes on into its repeat round; the learner then leaves
+// by Back.
 int answerGrammarGapsEmptyOnce(TfrmCwiczenie* window)
 {
     auto* w = qobject_cast<TfrmWpisywanieGr*>(window);
@@ -1049,7 +1050,9 @@ const QList<KindRun>& kindRuns()
         {"TfrmTabelkaGr", "pc_rodzina_odmiana.xml", 32, answerGrammarTable},
         {"TfrmTFGr", "tf_past_simple.xml", 31, checkUnanswered, Stores::Score, 0, 0, "varda"},
         {"TfrmWpisywaniePelne", "wp_present_simple.xml", 4, answerGapText, Stores::Score, 0, 0, "varda"},
-        {"TfrmWpisywanieGr", "wpgr_present_simple.xml", 10, answerGrammarGapsEmptyOnce, Stores::Leaving, 0, 0,
+        // Left by Back before its end: Back records nothing (a sibling switch
+        // would store the overall so far; the window's own test shows that).
+        {"TfrmWpisywanieGr", "wpgr_present_simple.xml", 10, answerGrammarGapsEmptyOnce, Stores::Nothing, 0, 0,
          "varda"},
         {"TfrmMCTekst", "mc_past_simple_story.xml", 33, checkChoiceText, Stores::Nothing, 0, 0, "varda"},
     };
