@@ -4,6 +4,7 @@
 #include "MediaButtonUi.h"
 #include "ShellContext.h"
 #include "SmoothText.h"
+#include "TableInstruction.h"
 #include "TAALabel.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
@@ -51,9 +52,7 @@ TfrmTabelka::TfrmTabelka(ExerciseServices& services, QWidget* parent)
     Obszar->setGeometry(AreaRect);
     Polecenie->raise();
     btnMedia2->raise();
-    Polecenie->setGeometry(InstructionLeft, 130, 640, 50);
-    Polecenie->setLabelFont(PixelFont(QStringLiteral("Georgia"), 20));
-    Polecenie->setFontColor(QColor(227, 27, 107));
+    StyleTableInstruction(Polecenie, QRect(InstructionLeft, 130, 640, 50));
     SetUpTextRecordingButtons(QRect(40, 700, 170, 32), QPoint(InstructionLeft, 130), &m_content.media);
 }
 

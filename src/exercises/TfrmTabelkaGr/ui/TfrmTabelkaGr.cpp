@@ -5,6 +5,7 @@
 #include "LearnerRecordings.h"
 #include "ShellContext.h"
 #include "SmoothText.h"
+#include "TableInstruction.h"
 #include "TAALabel.h"
 #include "TLumProgress.h"
 #include "TLumResButton.h"
@@ -81,9 +82,7 @@ TfrmTabelkaGr::TfrmTabelkaGr(ExerciseServices& services, QWidget* parent)
     m_iconSizes = {m_note.size(), m_mic.isNull() ? QSize(15, 24) : m_mic.size(), m_figure.size()};
 
     SetOverlayPicture(QStringLiteral("IMG_Zeszyt"), QStringLiteral("\\Gfx\\bg_selko.bmp"), QPoint(0, 50));
-    Polecenie->setGeometry(128, 130, 641, 79);
-    Polecenie->setLabelFont(PixelFont(QStringLiteral("Georgia"), 20));
-    Polecenie->setFontColor(QColor(227, 27, 107));
+    StyleTableInstruction(Polecenie, QRect(128, 130, 641, 79));
     Obszar->raise();
 
     edit = new QLineEdit(this);
