@@ -1,5 +1,6 @@
 // Gap-typing files: envelope, body, the gap text and the phrase list.
 #include "FuzzSupport.h"
+#include "GapText.h"
 #include "WpisywanieBody.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -72,7 +72,9 @@ Expected<QString> ResolveContained(const QString& root, const QString& folderTai
         return RefusedNameFailure(name, why);
     const QString resolved = QDir::cleanPath(ResolveWinPath(root + folderTail + u'\\' + name));
     // Links are followed only as far as they stay below the root.
-    const QString canonicalRoot = QFileInfo(ResolveWinPath(root)).canonicalFilePath();
+    // A root not made yet (a learner's recording folder) counts from the
+    // deepest folder of it that exists.
+    const QString canonicalRoot = canonicalOrParent(QFileInfo(ResolveWinPath(root)).absoluteFilePath());
     const QString canonical = canonicalOrParent(QFileInfo(resolved).absoluteFilePath());
     if (canonicalRoot.isEmpty() || canonical.isEmpty() || !isInside(canonical, canonicalRoot))
         return RefusedNameFailure(name, QStringLiteral("wskazuje poza folder programu"));

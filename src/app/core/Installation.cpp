@@ -24,6 +24,16 @@ QString Installation::mediaPath(const QString& winTail) const
     return ResolveWinPath(anchoredMediaRoot(*this) + QStringLiteral("Media") + winTail);
 }
 
+Expected<QString> Installation::containedPath(const QString& folderTail, const QString& name, NameRule rule) const
+{
+    return ResolveContained(appDir, folderTail, name, rule);
+}
+
+Expected<QString> Installation::containedMediaPath(const QString& folderTail, const QString& name, NameRule rule) const
+{
+    return ResolveContained(anchoredMediaRoot(*this) + QStringLiteral("Media"), folderTail, name, rule);
+}
+
 QString ModeTitle(int programMode)
 {
     static const char* const titles[] = {"Orvanta 6.0 Selko ze słuchu i konwersacje", "Orvanta 6.0 Varda",

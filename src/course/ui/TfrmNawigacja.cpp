@@ -320,7 +320,13 @@ void TfrmNawigacja::OpenExercise(int kind, const QString& file, const QString& m
     ExerciseOpenRequest request;
     request.kind = kind;
     request.fileName = file;
-    request.fullPath = m_ctx.inst.path(QStringLiteral("\\Dane\\") + file);
+    const Expected<QString> path = m_ctx.inst.containedPath(QStringLiteral("\\Dane"), file, NameRule::RelativePath);
+    if (!path) {
+        m_ctx.messages.showMessageBox(path.failure().text, path.failure().caption, MsgBoxKind::Notice);
+        showSelectionAgain();
+        return;
+    }
+    request.fullPath = *path;
     const ExerciseDispatch dispatch = DispatchExercise(kind, m_ctx.inst.programMode);
     if (dispatch.receivesRecordingMarks)
         request.recordingMarks = marks;

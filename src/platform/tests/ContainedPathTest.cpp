@@ -47,6 +47,8 @@ TEST(ContainedPath, ResolvesNamesInsideTheFolder)
         {"\\Gfx\\Test_gfx", "nowy.wav", NameRule::BareName, t.app + "/Gfx/Test_gfx/nowy.wav"},
         // a link that stays inside is followed
         {"\\Gfx\\Test_gfx", "in.png", NameRule::BareName, t.app + "/Gfx/Test_gfx/in.png"},
+        // a folder not made yet
+        {"\\Users\\7_Media_temp", "usr_a.wav", NameRule::BareName, t.app + "/Users/7_Media_temp/usr_a.wav"},
         // dots inside a name are not a parent reference
         {"\\Gfx", "..obrazek..png", NameRule::BareName, t.app + "/Gfx/..obrazek..png"},
     };

@@ -299,7 +299,8 @@ void TfrmTest2::evaluate()
     odpList->setEnabled(false);
 
     ResolveSentenceMedia(*btnMedia, g.media, mediaPictures(), ctx().inst);
-    if (!g.media.isEmpty() && WinFileExists(ctx().inst.mediaPath(QStringLiteral("\\Zdania\\") + g.media)))
+    if (const auto media = ctx().inst.containedMediaPath(QStringLiteral("\\Zdania"), g.media, NameRule::RelativePath);
+        media && WinFileExists(*media))
         PlayMedia(QStringLiteral("\\Zdania"), g.media, false);
 
     showCounts();

@@ -238,7 +238,10 @@ const QImage& TfrmWpisywanie::picture(const QString& name)
 {
     auto it = m_pictures.find(name);
     if (it == m_pictures.end()) {
-        QImage img(ResolveWinPath(ctx().inst.path(QStringLiteral("\\Gfx\\Wpis_gfx\\") + name)));
+        const Expected<QString> path = ctx().inst.containedPath(QStringLiteral("\\Gfx\\Wpis_gfx"), name, NameRule::BareName);
+        if (!path)
+            qWarning("%s", qPrintable(path.failure().text));
+        QImage img(path ? *path : QString());
         if (!img.isNull() && !img.hasAlphaChannel()) {
             // A bitmap is drawn transparent: its bottom-left colour is the see-through one.
             img = img.convertToFormat(QImage::Format_ARGB32);

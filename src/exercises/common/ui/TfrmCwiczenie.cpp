@@ -577,8 +577,13 @@ MediaButtonPictures TfrmCwiczenie::mediaPictures()
 
 void TfrmCwiczenie::PlayMedia(const QString& folder, const QString& file, bool showWindow)
 {
+    const Expected<QString> path = ctx().inst.containedMediaPath(folder, file, NameRule::RelativePath);
+    if (!path) {
+        qWarning("%s", qPrintable(path.failure().text));
+        return;
+    }
     player().SetRecordingMarks(m_marks);
-    player().PlayFile(ctx().inst.cdDir + QStringLiteral("Media") + folder + QStringLiteral("\\") + file, showWindow);
+    player().PlayFile(*path, showWindow);
 }
 
 void TfrmCwiczenie::OpenHandbook()
