@@ -1,4 +1,5 @@
 #include "Installation.h"
+#include "InstallationFiles.h"
 
 #include "IniFile.h"
 #include "WinPath.h"
@@ -24,14 +25,16 @@ QString Installation::mediaPath(const QString& winTail) const
     return ResolveWinPath(anchoredMediaRoot(*this) + QStringLiteral("Media") + winTail);
 }
 
-Expected<QString> Installation::containedPath(const QString& folderTail, const QString& name, NameRule rule) const
+Expected<QString> ContainedInstallationPath(const Installation& inst, const QString& folderTail, const QString& name,
+                                            NameRule rule)
 {
-    return ResolveContained(appDir, folderTail, name, rule);
+    return ResolveContained(inst.appDir, folderTail, name, rule);
 }
 
-Expected<QString> Installation::containedMediaPath(const QString& folderTail, const QString& name, NameRule rule) const
+Expected<QString> ContainedMediaPath(const Installation& inst, const QString& folderTail, const QString& name,
+                                     NameRule rule)
 {
-    return ResolveContained(anchoredMediaRoot(*this) + QStringLiteral("Media"), folderTail, name, rule);
+    return ResolveContained(anchoredMediaRoot(inst) + QStringLiteral("Media"), folderTail, name, rule);
 }
 
 QString ModeTitle(int programMode)

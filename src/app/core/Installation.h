@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ContainedPath.h"
-
 #include "Failure.h"
 #include "UiTextTable.h"
 
@@ -22,11 +20,6 @@ struct Installation {
     QString path(const QString& winTail) const;
     // CdDir + "Media" + a tail ("\Teksty\a.wav"), resolved on disk.
     QString mediaPath(const QString& winTail) const;
-    // A file name from course data or a learner, resolved below `folderTail`
-    // and refused when it would leave AppDir (or, for the second, the media
-    // root's Media folder): see ContainedPath.h.
-    Expected<QString> containedPath(const QString& folderTail, const QString& name, NameRule rule) const;
-    Expected<QString> containedMediaPath(const QString& folderTail, const QString& name, NameRule rule) const;
 
     QString UiText(int id) const { return uiTexts.text(id); }
 };

@@ -1,5 +1,6 @@
 #include "TfrmNawigacja.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "FormPictures.h"
 #include "HelpPages.h"
@@ -320,7 +321,7 @@ void TfrmNawigacja::OpenExercise(int kind, const QString& file, const QString& m
     ExerciseOpenRequest request;
     request.kind = kind;
     request.fileName = file;
-    const Expected<QString> path = m_ctx.inst.containedPath(QStringLiteral("\\Dane"), file, NameRule::RelativePath);
+    const Expected<QString> path = ContainedInstallationPath(m_ctx.inst, QStringLiteral("\\Dane"), file, NameRule::RelativePath);
     if (!path) {
         m_ctx.messages.showMessageBox(path.failure().text, path.failure().caption, MsgBoxKind::Notice);
         showSelectionAgain();

@@ -1,5 +1,6 @@
 #include "MediaButtons.h"
 
+#include "InstallationFiles.h"
 #include "Installation.h"
 
 #include <QFileInfo>

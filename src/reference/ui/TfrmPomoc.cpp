@@ -1,5 +1,6 @@
 #include "TfrmPomoc.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "AskExit.h"
 #include "FormPictures.h"
@@ -49,7 +50,7 @@ TfrmPomoc::TfrmPomoc(ShellContext& ctx, bool handbook, bool showUser, QWidget* r
     : QWidget(nullptr, Qt::Window), m_ctx(ctx),
       m_navigator(ctx.inst.appDir, ctx.inst.helpDir, handbook,
                   [&ctx](const QString& target) {
-                       const auto path = ctx.inst.containedMediaPath(QStringLiteral("\\Podrecznik"), target,
+                       const auto path = ContainedMediaPath(ctx.inst, QStringLiteral("\\Podrecznik"), target,
                                                                      NameRule::RelativePath);
                        return path ? *path : QString();
                    }),

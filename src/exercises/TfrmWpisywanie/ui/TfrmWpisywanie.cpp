@@ -1,5 +1,6 @@
 #include "TfrmWpisywanie.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "FormPictures.h"
 #include "MediaButtonUi.h"
@@ -238,7 +239,7 @@ const QImage& TfrmWpisywanie::picture(const QString& name)
 {
     auto it = m_pictures.find(name);
     if (it == m_pictures.end()) {
-        const Expected<QString> path = ctx().inst.containedPath(QStringLiteral("\\Gfx\\Wpis_gfx"), name, NameRule::BareName);
+        const Expected<QString> path = ContainedInstallationPath(ctx().inst, QStringLiteral("\\Gfx\\Wpis_gfx"), name, NameRule::BareName);
         if (!path)
             qWarning("%s", qPrintable(path.failure().text));
         QImage img(path ? *path : QString());

@@ -1,5 +1,6 @@
 #include "TfrmCwiczenie.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "ExerciseMessages.h"
 #include "ExerciseText.h"
@@ -577,7 +578,7 @@ MediaButtonPictures TfrmCwiczenie::mediaPictures()
 
 void TfrmCwiczenie::PlayMedia(const QString& folder, const QString& file, bool showWindow)
 {
-    const Expected<QString> path = ctx().inst.containedMediaPath(folder, file, NameRule::RelativePath);
+    const Expected<QString> path = ContainedMediaPath(ctx().inst, folder, file, NameRule::RelativePath);
     if (!path) {
         qWarning("%s", qPrintable(path.failure().text));
         return;
