@@ -17,7 +17,9 @@ FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-2}
 
 if [ ! -f "$FUZZ_DIR/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  LAUNCHER=()
+  if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${LAUNCHER[@]}" \
     -DORVANTA_FUZZ=ON -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCH=OFF >/dev/null
 else
   cmake "$FUZZ_DIR" >/dev/null # picks up a target added since
