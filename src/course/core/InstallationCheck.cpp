@@ -1,5 +1,7 @@
 #include "InstallationCheck.h"
 
+#include "ContainedPath.h"
+
 #include "CourseScan.h"
 #include "Definitions.h"
 #include "ExerciseKinds.h"
