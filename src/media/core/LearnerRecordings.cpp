@@ -1,5 +1,6 @@
 #include "LearnerRecordings.h"
 
+#include "ContainedPath.h"
 #include "IAudioOutput.h"
 #include "Installation.h"
 #include "SharedPlayer.h"
