@@ -12,7 +12,7 @@ MediaButtonSetup lookFor(const Installation& inst, const QString& folder, const 
 {
     MediaButtonSetup s;
     s.tag = currentTag;
-    const Expected<QString> path = inst.containedMediaPath(u'\\' + folder, checked, NameRule::RelativePath);
+    const Expected<QString> path = ContainedMediaPath(inst, u'\\' + folder, checked, NameRule::RelativePath);
     s.path = path ? *path : QString();
     s.visible = !name.isEmpty() && path && QFileInfo(s.path).isFile();
     return s;
