@@ -215,9 +215,15 @@ std::optional<Failure> Parser::closeLattice(RawLattice& lat)
     for (size_t i = 0; i < lat.nodes.size(); ++i)
         if (!lat.nodes[i].defined)
             return fail(QStringLiteral("brak węzła %1").arg(i));
-    for (size_t j = 0; j < lat.links.size(); ++j)
+    for (size_t j = 0; j < lat.links.size(); ++j) {
         if (!lat.links[j].defined)
             return fail(QStringLiteral("brak łuku %1").arg(j));
+        // Checked again here: a later N= line may have shrunk the node list
+        // after the link was read.
+        const RawLink& l = lat.links[j];
+        if (l.from >= int(lat.nodes.size()) || l.to >= int(lat.nodes.size()))
+            return fail(QStringLiteral("łuk %1 prowadzi do nieistniejącego węzła").arg(j));
+    }
     for (const RawNode& n : lat.nodes)
         if (!n.subLattice.isEmpty() && !m_subLattices.contains(n.subLattice))
             return fail(QStringLiteral("nieznana podsieć %1").arg(n.subLattice));

@@ -87,6 +87,8 @@ TEST(SlfLattice, RefusesMalformedLattices)
         {"negative index", "N=2 L=1\nI=-1 W=a\n"},
         {"huge count", "N=99999999 L=0\n"},
         {"text after the lattice", "N=1 L=0\nI=0 W=a\n.\nN=1 L=0\n"},
+        // found by fuzzing: the node count given again, smaller, after a link to the last node
+        {"node count shrunk after the links", "N=2 L=1\nI=0 W=a\nI=1 W=b\nJ=0 S=0 E=1\nN=1\nI=0 W=a\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +96,13 @@ TEST(SlfLattice, RefusesMalformedLattices)
         ASSERT_FALSE(g.ok());
         EXPECT_FALSE(g.failure().text.isEmpty());
     }
+}
+
+TEST(SlfLattice, RefusesTheFuzzersCrashingInput)
+{
+    const QByteArray bytes = testsupport::readAll(QStringLiteral(FIXTURES_DIR "/fuzz/slf-recounted.slf"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(ParseSlfLattice(QString::fromUtf8(bytes)).ok());
 }
 
 TEST(SlfLattice, RefusesExpansionsThatGrowWithoutBound)
