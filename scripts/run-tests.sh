@@ -7,6 +7,9 @@ ROOT=$(pwd)
 bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
+# A short smoke of every fuzz target (a few seconds each, in build-fuzz/);
+# scripts/fuzz.sh with a longer time runs the real campaign.
+bash scripts/fuzz.sh "${FUZZ_SMOKE_SECONDS:-3}"
 # Window and audio tests get a virtual display and a PulseAudio null sink,
 # both stopped again when the tests end.
 cd "$BUILD_DIR"

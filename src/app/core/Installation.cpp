@@ -1,4 +1,5 @@
 #include "Installation.h"
+#include "InstallationFiles.h"
 
 #include "IniFile.h"
 #include "WinPath.h"
@@ -22,6 +23,18 @@ static QString anchoredMediaRoot(const Installation& inst)
 QString Installation::mediaPath(const QString& winTail) const
 {
     return ResolveWinPath(anchoredMediaRoot(*this) + QStringLiteral("Media") + winTail);
+}
+
+Expected<QString> ContainedInstallationPath(const Installation& inst, const QString& folderTail, const QString& name,
+                                            NameRule rule)
+{
+    return ResolveContained(inst.appDir, folderTail, name, rule);
+}
+
+Expected<QString> ContainedMediaPath(const Installation& inst, const QString& folderTail, const QString& name,
+                                     NameRule rule)
+{
+    return ResolveContained(anchoredMediaRoot(inst) + QStringLiteral("Media"), folderTail, name, rule);
 }
 
 QString ModeTitle(int programMode)

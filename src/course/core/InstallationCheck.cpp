@@ -1,5 +1,7 @@
 #include "InstallationCheck.h"
 
+#include "ContainedPath.h"
+
 #include "CourseScan.h"
 #include "Definitions.h"
 #include "ExerciseKinds.h"
@@ -118,6 +120,10 @@ private:
                 problem(where, QStringLiteral("package has %1 elements; at most 100 fit").arg(e.items.size()));
             for (const EnvelopeData::PackageItem& it : e.items) {
                 const QString itemFile = QStringLiteral("Paczki\\") + it.plik;
+                if (const QString why = ContainedNameProblem(it.plik, NameRule::BareName); !it.plik.isEmpty() && !why.isEmpty()) {
+                    problem(where, RefusedNameFailure(it.plik, why).text);
+                    continue;
+                }
                 if (it.plik.isEmpty() || !WinFileExists(m_inst.path(QStringLiteral("\\Dane\\") + itemFile))) {
                     problem(where, QStringLiteral("package element file %1 is missing").arg(QStringLiteral("Dane\\") + itemFile));
                     continue;

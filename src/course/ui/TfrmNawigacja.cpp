@@ -1,5 +1,6 @@
 #include "TfrmNawigacja.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "FormPictures.h"
 #include "HelpPages.h"
@@ -327,7 +328,13 @@ void TfrmNawigacja::OpenExercise(int kind, const QString& file, const QString& m
     ExerciseOpenRequest request;
     request.kind = kind;
     request.fileName = file;
-    request.fullPath = m_ctx.inst.path(QStringLiteral("\\Dane\\") + file);
+    const Expected<QString> path = ContainedInstallationPath(m_ctx.inst, QStringLiteral("\\Dane"), file, NameRule::RelativePath);
+    if (!path) {
+        m_ctx.messages.showMessageBox(path.failure().text, path.failure().caption, MsgBoxKind::Notice);
+        showSelectionAgain();
+        return;
+    }
+    request.fullPath = *path;
     const ExerciseDispatch dispatch = DispatchExercise(kind, m_ctx.inst.programMode);
     if (dispatch.receivesRecordingMarks)
         request.recordingMarks = marks;

@@ -1,5 +1,6 @@
 #include "LearnerRecordings.h"
 
+#include "ContainedPath.h"
 #include "IAudioOutput.h"
 #include "Installation.h"
 #include "SharedPlayer.h"
@@ -21,7 +22,9 @@ QString UserRecordingFolder(const Installation& inst, int userId, RecordingFolde
 
 QString UserRecordingPath(const Installation& inst, int userId, const QString& name, RecordingFolder folder)
 {
-    return WinJoin(UserRecordingFolder(inst, userId, folder), QStringLiteral("usr_") + name);
+    const Expected<QString> path =
+        ResolveContained(UserRecordingFolder(inst, userId, folder), QString(), QStringLiteral("usr_") + name, NameRule::BareName);
+    return path ? *path : QString();
 }
 
 Status ArchiveDialogueRecordings(const Installation& inst, int userId, bool archive, const QStringList& names)

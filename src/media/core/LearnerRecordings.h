@@ -20,7 +20,9 @@ enum class RecordingFolder { Temporary, Archive };
 QString UserRecordingFolder(const Installation& inst, int userId, RecordingFolder folder);
 
 // The folder followed by "\usr_" and `name`, used as given (with or without an
-// extension), resolved on disk.
+// extension), resolved on disk. Empty when `name` is no bare file name (a
+// separator, "..", or a link leading out of the folder): nothing is read or
+// written then.
 QString UserRecordingPath(const Installation& inst, int userId, const QString& name, RecordingFolder folder);
 
 // What closing the dialogue presentation does with the recordings of its lines

@@ -1,5 +1,6 @@
 #include "MediaButtons.h"
 
+#include "InstallationFiles.h"
 #include "Installation.h"
 
 #include <QFileInfo>
@@ -11,8 +12,9 @@ MediaButtonSetup lookFor(const Installation& inst, const QString& folder, const 
 {
     MediaButtonSetup s;
     s.tag = currentTag;
-    s.path = inst.mediaPath(QStringLiteral("\\%1\\%2").arg(folder, checked));
-    s.visible = !name.isEmpty() && QFileInfo(s.path).isFile();
+    const Expected<QString> path = ContainedMediaPath(inst, u'\\' + folder, checked, NameRule::RelativePath);
+    s.path = path ? *path : QString();
+    s.visible = !name.isEmpty() && path && QFileInfo(s.path).isFile();
     return s;
 }
 

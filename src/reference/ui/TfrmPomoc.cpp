@@ -1,5 +1,6 @@
 #include "TfrmPomoc.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "AskExit.h"
 #include "FormPictures.h"
@@ -48,7 +49,11 @@ bool isHandbookPage(const QString& page)
 TfrmPomoc::TfrmPomoc(ShellContext& ctx, bool handbook, bool showUser, QWidget* returnTo)
     : QWidget(nullptr, Qt::Window), m_ctx(ctx),
       m_navigator(ctx.inst.appDir, ctx.inst.helpDir, handbook,
-                  [&ctx](const QString& target) { return ctx.inst.mediaPath(QStringLiteral("\\Podrecznik\\") + target); }),
+                  [&ctx](const QString& target) {
+                       const auto path = ContainedMediaPath(ctx.inst, QStringLiteral("\\Podrecznik"), target,
+                                                                     NameRule::RelativePath);
+                       return path ? *path : QString();
+                   }),
       m_returnTo(returnTo)
 {
     setObjectName(QStringLiteral("frmPomoc"));

@@ -1,5 +1,6 @@
 #include "TfrmTest2.h"
 
+#include "InstallationFiles.h"
 #include "ExerciseText.h"
 #include "MediaButtonUi.h"
 #include "ShellContext.h"
@@ -299,7 +300,8 @@ void TfrmTest2::evaluate()
     odpList->setEnabled(false);
 
     ResolveSentenceMedia(*btnMedia, g.media, mediaPictures(), ctx().inst);
-    if (!g.media.isEmpty() && WinFileExists(ctx().inst.mediaPath(QStringLiteral("\\Zdania\\") + g.media)))
+    if (const auto media = ContainedMediaPath(ctx().inst, QStringLiteral("\\Zdania"), g.media, NameRule::RelativePath);
+        media && WinFileExists(*media))
         PlayMedia(QStringLiteral("\\Zdania"), g.media, false);
 
     showCounts();

@@ -1,5 +1,6 @@
 #include "TfrmWpisywanie.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "FormPictures.h"
 #include "InputField.h"
@@ -260,7 +261,10 @@ const QImage& TfrmWpisywanie::picture(const QString& name)
 {
     auto it = m_pictures.find(name);
     if (it == m_pictures.end()) {
-        QImage img(ResolveWinPath(ctx().inst.path(QStringLiteral("\\Gfx\\Wpis_gfx\\") + name)));
+        const Expected<QString> path = ContainedInstallationPath(ctx().inst, QStringLiteral("\\Gfx\\Wpis_gfx"), name, NameRule::BareName);
+        if (!path)
+            qWarning("%s", qPrintable(path.failure().text));
+        QImage img(path ? *path : QString());
         if (!img.isNull() && !img.hasAlphaChannel()) {
             // A bitmap is drawn transparent: its bottom-left colour is the see-through one.
             img = img.convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,6 @@
 #include "TfrmCwiczenie.h"
 
+#include "InstallationFiles.h"
 #include "ApplySkin.h"
 #include "ExerciseMessages.h"
 #include "ExerciseText.h"
@@ -593,8 +594,13 @@ MediaButtonPictures TfrmCwiczenie::mediaPictures()
 
 void TfrmCwiczenie::PlayMedia(const QString& folder, const QString& file, bool showWindow)
 {
+    const Expected<QString> path = ContainedMediaPath(ctx().inst, folder, file, NameRule::RelativePath);
+    if (!path) {
+        qWarning("%s", qPrintable(path.failure().text));
+        return;
+    }
     player().SetRecordingMarks(m_marks);
-    player().PlayFile(ctx().inst.cdDir + QStringLiteral("Media") + folder + QStringLiteral("\\") + file, showWindow);
+    player().PlayFile(*path, showWindow);
 }
 
 void TfrmCwiczenie::SetUpTextRecordingButtons(const QRect& mediaRect, const QPoint& iconAt, const QString* file)

@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -51,6 +52,9 @@ TEST(LearnerRecordings, PathsFollowTheUserAndTheFolder)
     EXPECT_EQ(UserRecordingPath(u.inst, 7, "12", RecordingFolder::Temporary), u.temp("12"));
     EXPECT_EQ(UserRecordingPath(u.inst, 7, "dial_01_03.mp3", RecordingFolder::Archive), u.arch("dial_01_03.mp3"));
     EXPECT_EQ(UserRecordingFolder(u.inst, 12, RecordingFolder::Archive), u.dir.path() + "/Users/12_Media_arch");
+    // A recording name is a bare file name: anything else gives no path at all.
+    for (const char* bad : {"..\\..\\cfg.ini", "sub/a.wav", "a\\b.wav"})
+        EXPECT_EQ(UserRecordingPath(u.inst, 7, QString::fromLatin1(bad), RecordingFolder::Temporary), QString()) << bad;
 }
 
 TEST(LearnerRecordings, ArchivingDialogueRecordingsWithTheSettingOnAndOff)
@@ -128,6 +132,8 @@ TEST(MediaButtons, FileAndEndingDecideVisibilityPictureCaptionAndTag)
     inst.cdDir = dir.path() + "/cd/";
     QDir().mkpath(dir.path() + "/cd/Media/Teksty");
     QDir().mkpath(dir.path() + "/cd/Media/Zdania");
+    testsupport::writeAll(dir.path() + "/outside.wav", "x");
+    QFile::link(dir.path() + "/outside.wav", dir.path() + "/cd/Media/Zdania/out.wav");
     for (const char* f : {"Teksty/a.wav", "Teksty/b.mp3", "Teksty/film.mpg", "Teksty/anim.swf", "Teksty/x.txt",
                           "Zdania/a.wav", "Zdania/b.mp3", "Zdania/film.mpg", "Zdania/anim.swf", "Zdania/c.wmv"})
         testsupport::writeAll(dir.path() + "/cd/Media/" + f, "x");
@@ -155,6 +161,12 @@ TEST(MediaButtons, FileAndEndingDecideVisibilityPictureCaptionAndTag)
         {true, "anim.swf", true, 3, P::Video, 4},
         {true, "film.wmv", false, 9, P::Unchanged, 0}, // no substitution for sentences
         {true, "c.wmv", true, 9, P::Unchanged, 0},
+        // names that would leave the media root are refused: not shown
+        {false, "..\\Zdania\\a.wav", false, 9, P::Unchanged, 0},
+        {true, "..\\..\\..\\cd\\Media\\Zdania\\a.wav", false, 9, P::Unchanged, 0},
+        {true, "/etc/hostname", false, 9, P::Unchanged, 0},
+        {false, "C:\\a.wav", false, 9, P::Unchanged, 0},
+        {true, "out.wav", false, 9, P::Unchanged, 0}, // a link to a file outside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sentence ? "Zdania/" : "Teksty/") + c.name);
