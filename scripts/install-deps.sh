@@ -7,7 +7,7 @@ PKGS=(
   # build
   cmake ninja-build g++ pkg-config git
   clang libclang-rt-14-dev # the fuzz targets (libFuzzer with the address and undefined-behaviour sanitizers)
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6opengl6-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfftw3-dev libsndfile1-dev
   zlib1g-dev liblzma-dev # the headers of compressed Flash movies

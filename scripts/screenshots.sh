@@ -12,7 +12,8 @@
 # then the grammar course's text kinds on the mode-2 sample (screenshots-varda.sh);
 # the word table, sorting table and antonyms (tabelka-*, tabelkacs-*,
 # antonimy-*), and the grammar table of the mode-2 sample (tabelkagr-*).
-# The sample installation is built first when it is missing.
+# The sample installation is built first when it is missing. ORV_SCREEN=1920x1080
+# takes them on a screen of that size (the interface enlarged to fill its height).
 set -uo pipefail
 source "$(dirname "$0")/lib/drive-orvanta.sh"
 OUT=${1:-$ORV_BUILD/screenshots}
@@ -103,7 +104,7 @@ orv_move 300 400
 orv_shot "$OUT/test2-before.png"
 for i in $(seq 1 90); do
   xdotool key $(( i % 3 + 1 )); sleep 0.1
-  xdotool mousemove 885 716 click 1; sleep 0.1   # btn_Spr
+  xdotool mousemove $(orv_at 885 716) click 1; sleep 0.1   # btn_Spr
 done
 orv_move 600 740
 sleep 1

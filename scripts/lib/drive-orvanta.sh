@@ -12,6 +12,9 @@
 #   orv_wait_role ROLE [S]    waits until a window of that role (form name) is shown
 #   orv_hidden_role ROLE      succeeds when no window of that role is shown
 #   orv_click X Y, orv_move X Y, orv_type TEXT, orv_key KEY
+#                             (X Y in the 1024 x 768 layout; on a larger screen,
+#                             ORV_SCREEN=WxH, they are mapped onto the enlarged
+#                             interface centred on it)
 #   orv_shot FILE             saves the screen as a PNG
 #   orv_stop                  stops the program and the display (by process id) and
 #                             removes the work folder of orv_start_on_sample
@@ -109,8 +112,15 @@ orv_hidden_role() {
   [ -z "$(orv_windows_of_role "$1")" ]
 }
 
-orv_move() { xdotool mousemove "$1" "$2"; sleep 0.3; }
-orv_click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.6; }
+# Screen coordinates of the layout point X Y: the program enlarges the
+# 1024 x 768 interface by the smaller of the two screen ratios and centres it.
+orv_at() {
+  awk -v s="${ORV_SCREEN:-1024x768}" -v x="$1" -v y="$2" 'BEGIN {
+    split(s, d, "x"); f = d[1] / 1024; if (d[2] / 768 < f) f = d[2] / 768
+    printf "%d %d", (d[1] - 1024 * f) / 2 + x * f, (d[2] - 768 * f) / 2 + y * f }'
+}
+orv_move() { xdotool mousemove $(orv_at "$1" "$2"); sleep 0.3; }
+orv_click() { xdotool mousemove $(orv_at "$1" "$2"); sleep 0.2; xdotool click 1; sleep 0.6; }
 orv_type() { xdotool type --delay 60 "$1"; sleep 0.3; }
 orv_key() { xdotool key "$1"; sleep 0.6; }
 

@@ -1,6 +1,6 @@
 # Starts a virtual X display. Source it, then:
 #   start_xvfb FIRST LAST LOG
-# starts Xvfb (1024x768x24) on the first free display number from FIRST to
+# starts Xvfb (ORV_SCREEN, default 1024x768, x24) on the first free display number from FIRST to
 # LAST, its output going to LOG; sets and exports DISPLAY and sets XVFB_PID.
 # Returns 1 (XVFB_PID empty) when Xvfb is missing or no display could start.
 start_xvfb() {
@@ -9,7 +9,7 @@ start_xvfb() {
   command -v Xvfb >/dev/null || return 1
   for n in $(seq "$first" "$last"); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${ORV_SCREEN:-1024x768}x24" -nolisten tcp >"$log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 50); do
       [ -e "/tmp/.X11-unix/X$n" ] && break

@@ -3,6 +3,7 @@
 // learner starts at the login window.
 #include "ExecutableFolder.h"
 #include "Installation.h"
+#include "InterfaceScale.h"
 #include "MessageService.h"
 #include "ModalRunner.h"
 #include "OrvantaShell.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 int main(int argc, char** argv)
 {
@@ -39,6 +41,13 @@ int main(int argc, char** argv)
         QMessageBox::warning(nullptr, s.failure().caption, s.failure().text);
         return 0;
     }
+    // The whole interface is enlarged to the largest size the screen holds
+    // (the aspect kept, black around it); Qt then draws text and lines at the
+    // screen's own resolution. No window exists yet, so every one is laid out
+    // at the new factor.
+    const double scale = InterfaceScale(size.width(), size.height(), qEnvironmentVariable("ORVANTA_SCALE"));
+    if (scale != 1.0)
+        QHighDpiScaling::setGlobalFactor(scale);
 
     // Files opened by bare name (the trainer's dictionaries, printing) are
     // relative to the installation.

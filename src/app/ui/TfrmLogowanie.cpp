@@ -254,7 +254,11 @@ TfrmLogowanie::Hit TfrmLogowanie::HitTest(const QPoint& pos) const
 
 void TfrmLogowanie::DrawItem(QPainter& p, const QRect& r, int row, bool selected) const
 {
-    QImage item(r.size(), QImage::Format_ARGB32_Premultiplied);
+    // drawn at the screen's resolution, so the name stays sharp when the
+    // interface is enlarged
+    const qreal dpr = Lista->devicePixelRatioF();
+    QImage item(r.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    item.setDevicePixelRatio(dpr);
     item.fill(Qt::black);
     QPainter ip(&item);
     ip.setRenderHint(QPainter::SmoothPixmapTransform);

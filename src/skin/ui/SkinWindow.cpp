@@ -14,6 +14,10 @@ void SetupSkinWindow(QWidget* window, QSize fixedSize)
     window->setWindowTitle(QStringLiteral("Orvanta 6.0"));
     if (fixedSize.isValid())
         window->setFixedSize(fixedSize);
+    // A window of the whole 1024 x 768 layout sits in the middle of a larger
+    // (or enlarged) screen, the black background around it.
+    if (fixedSize == QSize(1024, 768))
+        CentreOnScreen(window);
 }
 
 void CentreOnScreen(QWidget* window)

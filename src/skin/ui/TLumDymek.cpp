@@ -25,7 +25,9 @@ void TLumDymek::ShowBubble(int x, int y, const QString& text)
 
     // The pictures' transparent parts let the parent show through: the bubble
     // is drawn on a transparent picture rather than over a copy of the screen.
-    m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // (at the screen's resolution, so the text stays sharp when enlarged)
+    m_picture = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    m_picture.setDevicePixelRatio(devicePixelRatioF());
     m_picture.fill(Qt::transparent);
     QPainter p(&m_picture);
     SkinCanvas c(p, m_library, this);

@@ -1,4 +1,5 @@
 #include "Installation.h"
+#include "InterfaceScale.h"
 #include "ProgramMode.h"
 
 #include "TestSupport.h"
@@ -165,4 +166,30 @@ TEST(UserFiles, NewFilesAreByteExact)
     // Missing Users folder: a failure, not a crash.
     inst.appDir = tmp.path() + "/none";
     EXPECT_FALSE(WriteEmptyResultsFile(inst, 1).ok());
+}
+
+TEST(InterfaceScale, FitsTheScreenKeepingTheAspect)
+{
+    struct Case {
+        int w, h;
+        QString env;
+        double scale;
+    } const cases[] = {
+        {1024, 768, {}, 1.0},          // today's look
+        {1920, 1080, {}, 1080.0 / 768}, // the height limits a wide screen
+        {1280, 1024, {}, 1280.0 / 1024}, // the width limits a tall one
+        {2048, 1536, {}, 2.0},
+        {1000, 760, {}, 1000.0 / 1024}, // the smallest screen allowed shrinks a little
+        {1920, 1080, QStringLiteral("1"), 1.0},
+        {1920, 1080, QStringLiteral(" 1.5 "), 1.5},
+        {1920, 1080, QStringLiteral("abc"), 1080.0 / 768}, // not a number: ignored
+        {1920, 1080, QStringLiteral("0"), 1080.0 / 768},   // out of range: ignored
+        {1920, 1080, QStringLiteral("-2"), 1080.0 / 768},
+        {1920, 1080, QStringLiteral("100"), 1080.0 / 768},
+        {0, 0, {}, 1.0}, // no screen known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " '" << c.env.toStdString() << "'");
+        EXPECT_DOUBLE_EQ(InterfaceScale(c.w, c.h, c.env), c.scale);
+    }
 }
