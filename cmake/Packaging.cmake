@@ -12,7 +12,6 @@
 # folders to group orvanta, group-writable and setgid.
 include(GNUInstallDirs)
 set(ORVANTA_STATE_DIR "/var/lib/orvanta" CACHE PATH "Where the shared, writable course installations go")
-set(ORVANTA_SAMPLE_DIR "${CMAKE_BINARY_DIR}/sample" CACHE PATH "The sample installations to install (scripts/build-sample.sh)")
 set(ORVANTA_GROUP "orvanta")
 set(ORVANTA_COURSES selko varda)
 

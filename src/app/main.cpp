@@ -17,7 +17,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QtGui/private/qhighdpiscaling_p.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -70,5 +73,12 @@ int main(int argc, char** argv)
                      Qt::QueuedConnection);
     if (!shell.Start(mediaRoot))
         return 0;
+    // For the start-up benchmark: end the moment the login window has been
+    // shown and drawn, without tearing anything down.
+    if (qEnvironmentVariableIsSet("ORVANTA_EXIT_AT_LOGIN"))
+        QTimer::singleShot(0, [] {
+            QCoreApplication::processEvents();
+            std::_Exit(0);
+        });
     return app.exec();
 }
