@@ -1,5 +1,6 @@
 // Kills a process that keeps recording results, saving settings and the
-// profile list and archiving recordings, with SIGKILL at random moments, and
+// profile list, archiving recordings and writing the trainer statistics, with
+// SIGKILL at random moments, and
 // checks after every kill that each learner file parses and holds either the
 // state before or the state after the write that was interrupted.
 //
@@ -9,6 +10,8 @@
 #include "CrashState.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -133,12 +136,22 @@ TEST(CrashSafety, EveryLearnerFileSurvivesKillsAsTheOldOrTheNewState)
             }
         }
     }
-    // Left-over temporary files of interrupted saves are counted, not checked.
-    const QStringList users = QDir(appDir + QStringLiteral("/Users")).entryList(QDir::Files);
+    // Left-over temporary files of interrupted saves are counted, not checked:
+    // where the file system has unnamed temporary files none are left, and a
+    // named one left elsewhere loses nothing.
+    int leftOver = 0;
+    {
+        const QStringList expected = {QStringLiteral("usr.txt"), QStringLiteral("1_config.xml"),
+            QStringLiteral("1_stat.xml"), QStringLiteral("1_t_stat.xml"), QStringLiteral("usr_dial_01_1.wav")};
+        QDirIterator it(appDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (!expected.contains(QFileInfo(it.next()).fileName()))
+                ++leftOver;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RecordProperty("kills", kills);
     RecordProperty("writes", writesSeen);
     std::printf("crash safety: %d kills survived in %.1f s, %d whole writes reported, files found in the new state "
-                "%d times and in the old %d times, %lld files in Users\n",
-                kills, seconds, writesSeen, interruptedAfter, interruptedBefore, (long long)users.size());
+                "%d times and in the old %d times, %d temporary files left over\n",
+                kills, seconds, writesSeen, interruptedAfter, interruptedBefore, leftOver);
 }

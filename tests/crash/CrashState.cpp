@@ -5,6 +5,7 @@
 #include "SafeSave.h"
 #include "TDrzewo.h"
 #include "TUstawienia.h"
+#include "TrainerStatistics.h"
 #include "UserConfig.h"
 #include "UserFiles.h"
 #include "UserLine.h"
@@ -58,6 +59,36 @@ QByteArray recordingFor(int g)
     return w.toWav();
 }
 
+// Two lessons of three phrases; generation g is in every score and, as
+// seconds after a fixed moment, in the first lesson's date, so a file mixing
+// two generations is told apart from both.
+std::vector<TLekcja> lessonsFor(int g)
+{
+    std::vector<TLekcja> lessons(2);
+    for (size_t l = 0; l < lessons.size(); ++l) {
+        lessons[l].phrases.resize(3);
+        lessons[l].score = (g + int(l)) % 101;
+        for (size_t p = 0; p < lessons[l].phrases.size(); ++p)
+            lessons[l].phrases[p].score = (g + int(l) + int(p)) % 101;
+    }
+    lessons[0].date = QDateTime(QDate(2024, 5, 1), QTime(0, 0)).addSecs(g);
+    return lessons;
+}
+
+bool sameStatistics(const std::vector<TLekcja>& a, const std::vector<TLekcja>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t l = 0; l < a.size(); ++l) {
+        if (a[l].score != b[l].score || a[l].date != b[l].date || a[l].phrases.size() != b[l].phrases.size())
+            return false;
+        for (size_t p = 0; p < a[l].phrases.size(); ++p)
+            if (a[l].phrases[p].score != b[l].phrases[p].score)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* opName(Op op)
@@ -67,6 +98,7 @@ const char* opName(Op op)
     case Op::Settings: return "settings";
     case Op::Profile: return "profile";
     case Op::Recording: return "recording";
+    case Op::TrainerStats: return "trainer-statistics";
     }
     return "";
 }
@@ -140,6 +172,9 @@ bool write(const Installation& inst, Op op, int g)
         return SaveFileAtomically(temp, recordingFor(g)).ok()
                && ArchiveDialogueRecordings(inst, kUserId, true, {kRecording}).ok();
     }
+    case Op::TrainerStats:
+        // Finishing a lesson writes the whole statistics file again.
+        return WriteStatistics(lessonsFor(g), TrainerStatsPath(inst.appDir, kUserId)).ok();
     }
     return false;
 }
@@ -187,6 +222,17 @@ std::optional<int> read(const Installation& inst, Op op)
         int g = 0;
         std::memcpy(&g, w->samples.constData(), 4);
         return bytes == recordingFor(g) ? std::optional<int>(g) : std::nullopt;
+    }
+    case Op::TrainerStats: {
+        QFile f(TrainerStatsPath(inst.appDir, kUserId));
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        std::vector<TLekcja> lessons = lessonsFor(0);
+        ResetStatistics(lessons);
+        if (!ApplyStatistics(f.readAll(), lessons) || !lessons[0].date.isValid())
+            return std::nullopt;
+        const int g = int(QDateTime(QDate(2024, 5, 1), QTime(0, 0)).secsTo(lessons[0].date));
+        return sameStatistics(lessons, lessonsFor(g)) ? std::optional<int>(g) : std::nullopt;
     }
     }
     return std::nullopt;

@@ -12,8 +12,8 @@
 
 namespace crashsafety {
 
-enum class Op { Results, Settings, Profile, Recording };
-inline constexpr Op kOps[] = {Op::Results, Op::Settings, Op::Profile, Op::Recording};
+enum class Op { Results, Settings, Profile, Recording, TrainerStats };
+inline constexpr Op kOps[] = {Op::Results, Op::Settings, Op::Profile, Op::Recording, Op::TrainerStats};
 inline constexpr int kUserId = 1;
 
 const char* opName(Op op);
