@@ -42,7 +42,6 @@
 #include "WindowTextChecks.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,6 +54,8 @@
 
 #include <iostream>
 
+#include <unistd.h>
+
 using namespace uidrive;
 
 namespace {
@@ -66,27 +67,24 @@ void settle(int ms = 30)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// `to` as a copy of the installation `from` made of links, with an empty
-// Users folder; the help and handbook pages are copied (the help viewer shows
-// only pages that lie inside the installation).
+// `to` as a copy of the installation `from`, with an empty Users folder. The
+// files are hard links where the file system allows (the program refuses
+// symbolic links that lead out of its installation, so the folders cannot
+// simply be linked), copies elsewhere.
 void layOutInstallation(const QString& from, const QString& to)
 {
     QDir().mkpath(to + QStringLiteral("/Users"));
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + e.fileName();
-        if (e.fileName() == QStringLiteral("Users") || e.fileName() == QStringLiteral("orvanta"))
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    const QDir source(from);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = source.relativeFilePath(file);
+        if (relative.startsWith(QStringLiteral("Users/")) || relative.startsWith(QStringLiteral("orvanta")))
             continue;
-        if (e.isDir() && (e.fileName().startsWith(QStringLiteral("Pomoc")) || e.fileName() == QStringLiteral("Podrecznik"))) {
-            QDirIterator it(e.filePath(), QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                const QString copy = target + u'/' + QDir(e.filePath()).relativeFilePath(file);
-                QDir().mkpath(QFileInfo(copy).absolutePath());
-                QFile::copy(file, copy);
-            }
-        } else {
-            QFile::link(e.absoluteFilePath(), target);
-        }
+        const QString copy = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        if (::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) != 0)
+            QFile::copy(file, copy);
     }
 }
 
