@@ -9,6 +9,7 @@
 
 #include "CrashState.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -136,22 +137,33 @@ TEST(CrashSafety, EveryLearnerFileSurvivesKillsAsTheOldOrTheNewState)
             }
         }
     }
-    // Left-over temporary files of interrupted saves are counted, not checked:
-    // where the file system has unnamed temporary files none are left, and a
-    // named one left elsewhere loses nothing.
-    int leftOver = 0;
-    {
-        const QStringList expected = {QStringLiteral("usr.txt"), QStringLiteral("1_config.xml"),
-            QStringLiteral("1_stat.xml"), QStringLiteral("1_t_stat.xml"), QStringLiteral("usr_dial_01_1.wav")};
+    // A save killed between naming its new contents and the rename leaves a
+    // temporary beside the file; the next save of that file removes it once it
+    // is old enough not to be another save under way. Aged here, so one more
+    // write of every file must leave none.
+    const QStringList expected = {QStringLiteral("usr.txt"), QStringLiteral("1_config.xml"),
+        QStringLiteral("1_stat.xml"), QStringLiteral("1_t_stat.xml"), QStringLiteral("usr_dial_01_1.wav")};
+    const auto leftOvers = [&] {
+        QStringList left;
         QDirIterator it(appDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
             if (!expected.contains(QFileInfo(it.next()).fileName()))
-                ++leftOver;
+                left << it.filePath();
+        return left;
+    };
+    const QStringList leftByKills = leftOvers();
+    for (const QString& file : leftByKills) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
+    for (Op op : kOps)
+        ASSERT_TRUE(write(inst, op, gen[op])) << opName(op);
+    EXPECT_EQ(leftOvers(), QStringList()) << "temporaries of killed saves left behind";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RecordProperty("kills", kills);
     RecordProperty("writes", writesSeen);
     std::printf("crash safety: %d kills survived in %.1f s, %d whole writes reported, files found in the new state "
-                "%d times and in the old %d times, %d temporary files left over\n",
-                kills, seconds, writesSeen, interruptedAfter, interruptedBefore, leftOver);
+                "%d times and in the old %d times, %lld temporaries of killed saves removed by the next save\n",
+                kills, seconds, writesSeen, interruptedAfter, interruptedBefore, (long long)leftByKills.size());
 }

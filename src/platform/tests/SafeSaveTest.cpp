@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +19,35 @@ TEST(SafeSave, ReplacesTheWholeFileAndLeavesNoTemporaryBehind)
     ASSERT_TRUE(SaveFileAtomically(path, "new").ok());
     EXPECT_EQ(testsupport::readAll(path), QByteArray("new"));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"usr.txt"});
+}
+
+TEST(SafeSave, RemovesTheTemporariesOfKilledSavesOfTheSameFileOnly)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("1_stat.xml");
+    struct Leftover {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Leftover cases[] = {
+        {"1_stat.xml.Ab12Cd", true, true},   // a killed save of this file
+        {"1_stat.xml.Ef34Gh", false, false}, // may be another program's save under way
+        {"1_stat.xml.Ab12Cde", true, false}, // not the temporary name pattern
+        {"1_stat.xml.Ab-2Cd", true, false},
+        {"2_stat.xml.Ab12Cd", true, false},  // another file's
+    };
+    for (const Leftover& c : cases) {
+        testsupport::writeAll(tmp.filePath(c.name), "partial");
+        if (c.old) {
+            QFile f(tmp.filePath(c.name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+    }
+    ASSERT_TRUE(SaveFileAtomically(path, "new").ok());
+    for (const Leftover& c : cases)
+        EXPECT_EQ(QFile::exists(tmp.filePath(c.name)), !c.removed) << c.name;
 }
 
 TEST(SafeSave, FailureKeepsTheOldFileAndNamesThePath)
