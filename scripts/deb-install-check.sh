@@ -77,7 +77,7 @@ orv_click $ORV_LEARNING
 orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not show"
 orv_click 286 735
 orv_move 500 250
-orv_click 303 $((166 + 6 * 24 + 12))
+orv_click 303 $((166 + 7 * 24 + 12))
 orv_wait_role frmWpisywanie 20 || fail "the gap text did not open"
 sleep 1.5
 orv_key space

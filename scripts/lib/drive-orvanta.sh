@@ -61,7 +61,10 @@ orv_install_copy() {
   dst=$2
   rm -rf "$dst"
   mkdir -p "$dst"
-  cp -as "$src/." "$dst/"
+  # Hard links where the file system allows, copies elsewhere: the program
+  # refuses course files reached through symbolic links that lead outside
+  # its installation.
+  cp -al "$src/." "$dst/" 2>/dev/null || { rm -rf "$dst"; mkdir -p "$dst"; cp -a "$src/." "$dst/"; }
   rm -rf "$dst/Users" "$dst/orvanta"
   mkdir "$dst/Users"
   # The help viewer shows only pages that really lie inside the installation:
