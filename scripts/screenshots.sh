@@ -151,11 +151,11 @@ orv_key Escape
 orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the sorting table"
 
 # The antonyms "Mój dom – przeciwieństwa": ten wheel notches down the list
-# put it in row 18.
+# put it in row 21.
 orv_move 600 400
 for i in $(seq 1 10); do xdotool click 5; sleep 0.1; done
 sleep 0.5
-orv_click 350 $((166 + 18 * 24 + 12))
+orv_click 350 $((166 + 21 * 24 + 12))
 orv_wait_role frmAntonimy 20 || fail "the antonyms did not open"
 sleep 1.5
 orv_drag 141 209 161 253
