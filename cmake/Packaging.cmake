@@ -31,21 +31,22 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/orvanta.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 # The sample installations: everything but what learners or a run left there.
-if(EXISTS ${ORVANTA_SAMPLE_DIR}/selko)
-  foreach(course ${ORVANTA_COURSES} media)
-    install(DIRECTORY ${ORVANTA_SAMPLE_DIR}/${course} DESTINATION ${ORVANTA_STATE_DIR}
-            USE_SOURCE_PERMISSIONS
-            REGEX "/Users/.+" EXCLUDE
-            REGEX "/(orvanta|tmp\\.dct|tmp\\.lat|usr_tmp\\.wav|tmp\\.html)$" EXCLUDE)
-  endforeach()
-  foreach(course ${ORVANTA_COURSES})
-    install(CODE "file(CREATE_LINK \"\${CMAKE_INSTALL_PREFIX}/lib/orvanta/orvanta\"
-                   \"\$ENV{DESTDIR}${ORVANTA_STATE_DIR}/${course}/orvanta\" SYMBOLIC)")
-  endforeach()
-else()
-  message(STATUS "No sample installations in ${ORVANTA_SAMPLE_DIR}: the install leaves them out "
-                 "(scripts/build-sample.sh ${ORVANTA_SAMPLE_DIR})")
-endif()
+# They are laid out after configuring (scripts/build-sample.sh), so whether
+# they exist is asked when installing: a package without its courses would be
+# of no use, and is refused with the command that makes them.
+install(CODE "if(NOT EXISTS \"${ORVANTA_SAMPLE_DIR}/selko/resource.dll\")
+  message(FATAL_ERROR \"No sample installations in ${ORVANTA_SAMPLE_DIR}: run scripts/build-sample.sh ${ORVANTA_SAMPLE_DIR} first\")
+endif()")
+foreach(course ${ORVANTA_COURSES} media)
+  install(DIRECTORY ${ORVANTA_SAMPLE_DIR}/${course} DESTINATION ${ORVANTA_STATE_DIR}
+          USE_SOURCE_PERMISSIONS
+          REGEX "/Users/.+" EXCLUDE
+          REGEX "/(orvanta|tmp\\.dct|tmp\\.lat|usr_tmp\\.wav|tmp\\.html)$" EXCLUDE)
+endforeach()
+foreach(course ${ORVANTA_COURSES})
+  install(CODE "file(CREATE_LINK \"\${CMAKE_INSTALL_PREFIX}/lib/orvanta/orvanta\"
+                 \"\$ENV{DESTDIR}${ORVANTA_STATE_DIR}/${course}/orvanta\" SYMBOLIC)")
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvanta)
