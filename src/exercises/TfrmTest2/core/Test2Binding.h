@@ -14,6 +14,9 @@ public:
 };
 using TXMLOdpowiedzTypeList = TXMLList<TXMLOdpowiedzType>;
 
+namespace test2 {
+// <grupa>: one question with its answers (the definitions file has a <grupa>
+// of its own shape, hence the namespace).
 class TXMLGrupaType final : public TXMLNodeBase {
 public:
     using TXMLNodeBase::TXMLNodeBase;
@@ -23,7 +26,8 @@ public:
     QString poprawne() const { return childText("poprawne"); }
     TXMLOdpowiedzTypeList odpowiedz() const { return {node(), "odpowiedz"}; }
 };
-using TXMLGrupaTypeList = TXMLList<TXMLGrupaType>;
+} // namespace test2
+using TXMLGrupaTypeList = TXMLList<test2::TXMLGrupaType>;
 
 class TXMLGrupyType final : public TXMLNodeBase {
 public:

@@ -15,7 +15,7 @@ Test2Content ReadTest2(const ExerciseDocument& doc, int instructionLanguage, int
     c.instruction = InstructionInLanguage(body.polecenie(), instructionLanguage);
     c.translation = InstructionInLanguage(body.polecenie(), translationLanguage);
     int number = 0;
-    for (const TXMLGrupaType g : body.grupy().grupa()) {
+    for (const test2::TXMLGrupaType g : body.grupy().grupa()) {
         QStringList answers;
         for (const TXMLOdpowiedzType o : g.odpowiedz())
             answers.append(o.text());
