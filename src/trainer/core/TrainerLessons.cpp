@@ -1,6 +1,7 @@
 #include "TrainerLessons.h"
 
 #include "AnsiText.h"
+#include "ContainedPath.h"
 #include "FieldOf.h"
 #include "WinPath.h"
 
@@ -29,14 +30,26 @@ Expected<std::vector<TFraza>> ReadLessonFile(const QString& path)
     return phrases;
 }
 
+namespace {
+
+// A lesson or model file inside its folder of the installation; empty (no
+// file) when the name, or a link on the way to it, would lead outside.
+QString ContainedTrainerFile(const QString& appDir, const QString& folderTail, const QString& name)
+{
+    const Expected<QString> path = ResolveContained(appDir, folderTail, name, NameRule::BareName);
+    return path.ok() ? *path : QString();
+}
+
+} // namespace
+
 QString LessonFilePath(const QString& appDir, const QString& fileName)
 {
-    return ResolveWinPath(appDir + QStringLiteral("\\Lekcje\\") + fileName);
+    return ContainedTrainerFile(appDir, QStringLiteral("\\Lekcje"), fileName);
 }
 
 QString ModelFilePath(const QString& appDir, const QString& model)
 {
-    return ResolveWinPath(appDir + QStringLiteral("\\Lekcje\\Wav\\") + model);
+    return ContainedTrainerFile(appDir, QStringLiteral("\\Lekcje\\Wav"), model);
 }
 
 LessonsLoad LoadLessons(const QString& appDir)

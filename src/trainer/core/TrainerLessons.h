@@ -54,7 +54,8 @@ struct LessonsLoad {
 // without phrases, so that the numbering the statistics rely on is kept.
 LessonsLoad LoadLessons(const QString& appDir);
 
-// AppDir\Lekcje\<file> and AppDir\Lekcje\Wav\<model>, resolved on disk.
+// AppDir\Lekcje\<file> and AppDir\Lekcje\Wav\<model>, resolved on disk;
+// empty when the name or a link on its way leads out of the installation.
 QString LessonFilePath(const QString& appDir, const QString& fileName);
 QString ModelFilePath(const QString& appDir, const QString& model);
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST_F(TrainerInstallation, LessonsKeepTheirPlacesWhenAFileIsMissingOrRefused)
     EXPECT_FALSE(lessons[3].fileRead); // "..\l1.txt" is not read although the file exists
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->text, "Brak pliku lekcji: brak.txt, ..\\l1.txt.");
+
+    // Files reached through links that lead out of the installation are
+    // refused like names that do.
+    QTemporaryDir outside;
+    testsupport::writeAll(outside.filePath("l3.txt"), "Hi.=Cześć.=HI=hi.wav\r\n");
+    testsupport::writeAll(outside.filePath("hi.wav"), "RIFF");
+    ASSERT_TRUE(QFile::link(outside.filePath("l3.txt"), QDir(app).filePath("Lekcje/l3.txt")));
+    ASSERT_TRUE(QFile::link(outside.filePath("hi.wav"), QDir(app).filePath("Lekcje/Wav/hi.wav")));
+    write("Lekcje/Lekcje.txt", "Powitania=l1.txt\r\nObce=l3.txt\r\n");
+    const LessonsLoad linked = LoadLessons(app);
+    ASSERT_EQ(linked.lessons.size(), 2u);
+    EXPECT_FALSE(linked.lessons[1].fileRead);
+    EXPECT_EQ(ModelFilePath(app, "hi.wav"), QString());
+    testsupport::writeAll(QDir(app).filePath("Lekcje/Wav/hello.wav"), "RIFF");
+    EXPECT_EQ(QFileInfo(ModelFilePath(app, "HELLO.WAV")).fileName(), "hello.wav");
 
     QFile::remove(QDir(app).filePath("Lekcje/Lekcje.txt"));
     const LessonsLoad none = LoadLessons(app);
