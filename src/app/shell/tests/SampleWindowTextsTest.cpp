@@ -44,15 +44,14 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 
 using namespace uidrive;
@@ -66,26 +65,28 @@ void settle(int ms = 30)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// `to` as a copy of the installation `from` made of links, with an empty
-// Users folder; the help and handbook pages are copied (the help viewer shows
-// only pages that lie inside the installation).
-void layOutInstallation(const QString& from, const QString& to)
+// `to` as a copy of the folder `from` with the same files: each a hard link
+// where the file system allows it, a copy otherwise (the program refuses a
+// course file that is a link pointing out of its installation). `skip` names
+// entries of `from` itself that are left out.
+void layOutCopy(const QString& from, const QString& to, const QStringList& skip = {})
 {
-    QDir().mkpath(to + QStringLiteral("/Users"));
-    for (const QFileInfo& e : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + e.fileName();
-        if (e.fileName() == QStringLiteral("Users") || e.fileName() == QStringLiteral("orvanta"))
+    namespace fs = std::filesystem;
+    const fs::path source = from.toStdString(), target = to.toStdString();
+    fs::create_directories(target);
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        if (it.depth() == 0 && skip.contains(QString::fromStdString(it->path().filename().string()))) {
+            it.disable_recursion_pending();
             continue;
-        if (e.isDir() && (e.fileName().startsWith(QStringLiteral("Pomoc")) || e.fileName() == QStringLiteral("Podrecznik"))) {
-            QDirIterator it(e.filePath(), QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString file = it.next();
-                const QString copy = target + u'/' + QDir(e.filePath()).relativeFilePath(file);
-                QDir().mkpath(QFileInfo(copy).absolutePath());
-                QFile::copy(file, copy);
-            }
-        } else {
-            QFile::link(e.absoluteFilePath(), target);
+        }
+        const fs::path copy = target / fs::relative(it->path(), source);
+        std::error_code failed;
+        if (it->is_directory()) {
+            fs::create_directories(copy);
+        } else if (it->is_regular_file()) {
+            fs::create_hard_link(it->path(), copy, failed);
+            if (failed)
+                fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing);
         }
     }
 }
@@ -114,8 +115,9 @@ public:
         ASSERT_TRUE(QFile::exists(from + QStringLiteral("/resource.dll")))
             << "no sample installation in " << from.toStdString() << " (scripts/build-sample.sh)";
         appDir = tmp.path() + u'/' + QLatin1String(GetParam().installation);
-        layOutInstallation(from, appDir);
-        QFile::link(sample + QStringLiteral("/media"), tmp.path() + QStringLiteral("/media"));
+        layOutCopy(from, appDir, {QStringLiteral("Users"), QStringLiteral("orvanta")});
+        QDir().mkpath(appDir + QStringLiteral("/Users"));
+        layOutCopy(sample + QStringLiteral("/media"), tmp.path() + QStringLiteral("/media"));
         inst.appDir = appDir;
         Expected<LoadedSkin> loaded = LoadSkin(inst.path(QStringLiteral("\\resource.dll")));
         ASSERT_TRUE(bool(loaded)) << loaded.failure().text.toStdString();
@@ -228,7 +230,8 @@ public:
             nav.OpenNode(node);
             settle(800); // the one-time notice timer fires and is answered by the fake messages
             const QString step = windowClass + QStringLiteral(" on ") + node->FileName;
-            ASSERT_NE(opened, nullptr) << step.toStdString();
+            ASSERT_NE(opened, nullptr) << step.toStdString() << ": "
+                                       << (messages.shown.isEmpty() ? QString() : messages.shown.last().text).toStdString();
             checkEveryBackground(opened, step);
             if (auto* spr = opened->findChild<TLumResButton*>(QStringLiteral("btnSpr"));
                 spr && spr->isVisibleTo(opened) && spr->isEnabled()) {
