@@ -72,6 +72,12 @@ bool TTextCard::eventFilter(QObject* watched, QEvent* event)
 
 void TTextCard::paintEvent(QPaintEvent*)
 {
+    // A text hidden or moved while its window was hidden sent no event.
+    const QRect at = wanted();
+    if (at != geometry() || m_text->isHidden())
+        QMetaObject::invokeMethod(this, &TTextCard::follow, Qt::QueuedConnection);
+    if (m_text->isHidden() || at.isEmpty())
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
