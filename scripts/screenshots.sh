@@ -71,11 +71,11 @@ orv_click 286 735   # btnExpand (203, 724; 167 x 22): every group open
 orv_move 500 250
 orv_shot "$OUT/selection.png"
 
-# The gap text "Moja rodzina – tekst" (row 6 of the list with every group
+# The gap text "Moja rodzina – tekst" (row 7 of the list with every group
 # open; rows are 24 pixels high from y 166): a few answers typed, one of them
 # wrong, then checked. The one-time notice of a new learner is closed with
 # the space bar (a space typed into a gap would be trimmed).
-orv_click 303 $((166 + 6 * 24 + 12))
+orv_click 303 $((166 + 7 * 24 + 12))
 orv_wait_role frmWpisywanie 20 || fail "the gap typing window did not show"
 sleep 1.5
 orv_key space
@@ -95,8 +95,8 @@ orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come b
 # The multiple-choice test: its first question with the mouse over a row, then
 # answered to the end (a digit picks a row, the next button moves on; a
 # question comes back until it is answered right) with its result shown.
-# "W kuchni – test" is row 14 of the list with every group open.
-orv_click 350 $((166 + 14 * 24 + 12))
+# "W kuchni – test" is row 17 of the list with every group open.
+orv_click 350 $((166 + 17 * 24 + 12))
 orv_wait_role frmTest2 20 || fail "the multiple-choice test did not open"
 sleep 1.5
 orv_key space       # closes the one-time notice if it is still to come
@@ -110,12 +110,12 @@ orv_move 600 740
 sleep 1
 orv_shot "$OUT/test2-after.png"
 
-# The word table "Owoce, warzywa i napoje" (row 13 with every group open):
+# The word table "Owoce, warzywa i napoje" (row 16 with every group open):
 # four tiles of the tray's first row dragged into cells, checked, then the
 # correct answers shown.
 orv_key Escape
 orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the test"
-orv_click 350 $((166 + 13 * 24 + 12))
+orv_click 350 $((166 + 16 * 24 + 12))
 orv_wait_role frmTabelka 20 || fail "the word table did not open"
 sleep 1.5
 orv_drag() { xdotool mousemove "$1" "$2" mousedown 1; sleep 0.2; xdotool mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); sleep 0.2; xdotool mousemove "$3" "$4"; sleep 0.2; xdotool mouseup 1; sleep 0.4; }
@@ -136,8 +136,8 @@ orv_shot "$OUT/tabelka-popraw.png"
 orv_key Escape
 orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come back after the word table"
 
-# The sorting table "Etapy życia" (row 7): the top block dropped on the third.
-orv_click 350 $((166 + 7 * 24 + 12))
+# The sorting table "Etapy życia" (row 8): the top block dropped on the third.
+orv_click 350 $((166 + 8 * 24 + 12))
 orv_wait_role frmTabelkaCS 20 || fail "the sorting table did not open"
 sleep 1.5
 orv_drag 438 335 438 415

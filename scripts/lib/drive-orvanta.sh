@@ -5,9 +5,9 @@
 #   orv_start_on_sample DIR [INST]  all of the below on a copy of DIR/INST (default
 #                             selko), up to the login window
 #   orv_install_copy SRC DIR  lays out DIR as a copy of installation SRC made of
-#                             links (help and handbook pages copied; the learners'
+#                             hard links (help and handbook pages copied; the learners'
 #                             Users folder a new empty one) plus a link to the
-#                             program; the media root beside SRC is linked beside DIR
+#                             program; the media root beside SRC is laid out beside DIR
 #   orv_start_program DIR     starts DIR/orvanta, sets ORV_PID
 #   orv_wait_role ROLE [S]    waits until a window of that role (form name) is shown
 #   orv_hidden_role ROLE      succeeds when no window of that role is shown
@@ -61,7 +61,9 @@ orv_install_copy() {
   dst=$2
   rm -rf "$dst"
   mkdir -p "$dst"
-  cp -as "$src/." "$dst/"
+  # Hard links (a copy across file systems): the program refuses course files
+  # that are symbolic links pointing out of the installation.
+  cp -al "$src/." "$dst/" 2>/dev/null || cp -a "$src/." "$dst/"
   rm -rf "$dst/Users" "$dst/orvanta"
   mkdir "$dst/Users"
   # The help viewer shows only pages that really lie inside the installation:
@@ -74,7 +76,10 @@ orv_install_copy() {
   done
   ln -s "$ORV_BUILD/bin/orvanta" "$dst/orvanta"
   # cfg.ini names the media root relative to the installation (..\media)
-  [ -e "$(dirname "$src")/media" ] && [ ! -e "$(dirname "$dst")/media" ] && ln -s "$(dirname "$src")/media" "$(dirname "$dst")/media"
+  if [ -e "$(dirname "$src")/media" ] && [ ! -e "$(dirname "$dst")/media" ]; then
+    cp -al "$(dirname "$src")/media" "$(dirname "$dst")/media" 2>/dev/null ||
+      cp -a "$(dirname "$src")/media" "$(dirname "$dst")/media"
+  fi
   return 0
 }
 
