@@ -6,13 +6,13 @@
 #include "TLumCheckBox.h"
 #include "TLumResButton.h"
 #include "TLumZeszytStatystyki.h"
+#include "TextContrast.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -51,15 +51,6 @@ std::vector<SkinDrawn> textsOf(QWidget* window, const SkinPaintLog& log)
 TextProblem problem(QWidget* window, const SkinDrawn& d, const QString& detail)
 {
     return {nameOf(window), nameOf(d.control), d.name, detail};
-}
-
-double luminance(const QColor& c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
 // Where a wrapped text's lines really go inside the rectangle it was given.
@@ -117,12 +108,6 @@ QVector<TextProblem> ClippedCaptions(QWidget* window)
         }
     }
     return out;
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QVector<TextProblem> FaintTexts(QWidget* window, double minimum)

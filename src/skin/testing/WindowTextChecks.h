@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextContrast.h" // ContrastRatio
+
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -26,10 +28,6 @@ struct TextProblem {
 // word-wrapped label must hold all its lines. Hidden controls are not drawn
 // and not checked.
 QVector<TextProblem> ClippedCaptions(QWidget* window);
-
-// The contrast ratio of two colours (1 to 21), from their relative luminance
-// as the web accessibility guidelines define them.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // Texts drawn straight onto the window's pictures (labels: instructions,
 // headings, column headings; the statistics notebook; check-box captions):

@@ -4,6 +4,7 @@
 #include "SmoothText.h"
 #include "TMyHint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 TAALabel::TAALabel(QWidget* parent) : QWidget(parent)
@@ -41,6 +42,16 @@ QRect TAALabel::wrappedRect() const
     const int format = int(m_alignment == TAlignment::taCenter ? DT_CENTER
                            : m_alignment == TAlignment::taRightJustify ? DT_RIGHT : DT_LEFT);
     return MeasureTextRect(font(), rect(), format | DT_WORDBREAK, m_caption + QStringLiteral("   "));
+}
+
+QRect TAALabel::TextRect() const
+{
+    if (m_caption.isEmpty())
+        return {};
+    const int align = m_alignment == TAlignment::taCenter ? Qt::AlignHCenter
+                      : m_alignment == TAlignment::taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+    const int wrap = m_wordWrap ? int(Qt::TextWordWrap) : 0;
+    return QFontMetrics(font()).boundingRect(rect(), align | Qt::AlignTop | wrap, m_caption) & rect();
 }
 
 // The auto-size rules, applied when a property changes rather than while painting.

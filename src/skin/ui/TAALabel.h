@@ -22,8 +22,12 @@ public:
     void setAlignment(TAlignment v);
     TAlignment Alignment() const { return m_alignment; }
     const QString& Caption() const { return m_caption; }
+    // Where the caption's lines fall inside the label (as painted, within its
+    // rectangle); empty without a caption.
+    QRect TextRect() const;
     void setCaption(const QString& v);
     void setFontColor(const QColor& c);
+    const QColor& FontColor() const { return m_fontColor; }
     void setColor(const QColor& c);   // fill colour when not transparent
     void setLabelFont(const QFont& f); // the font (resizes an auto-sized label)
 

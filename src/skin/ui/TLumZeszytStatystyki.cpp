@@ -28,7 +28,7 @@ void TLumZeszytStatystyki::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     SkinCanvas c(p, m_library, this);
-    const QColor ink(78, 85, 0);
+    const QColor ink = Ink();
     const QString tahoma = QStringLiteral("Tahoma");
     c.setFont(SkinFont(tahoma, 7, true), ink);
     c.text(18, 5, m_textStatystyka);

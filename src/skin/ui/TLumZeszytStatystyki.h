@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class ISkinImages;
@@ -10,6 +11,9 @@ class TLumZeszytStatystyki : public QWidget {
     Q_OBJECT
 public:
     explicit TLumZeszytStatystyki(QWidget* parent = nullptr);
+
+    // The colour of every text and number it draws.
+    static QColor Ink() { return QColor(78, 85, 0); }
 
     void setLibrary(const ISkinImages* library);
     void setShowPowtorki(bool v);

@@ -18,6 +18,7 @@
 #include "LanguageList.h"
 #include "OrvantaShell.h"
 #include "PictureBox.h"
+#include "ScriptedRecognizer.h"
 #include "Skin.h"
 #include "TAALabel.h"
 #include "TElement.h"
@@ -27,7 +28,9 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmInputPass.h"
 #include "TfrmLogowanie.h"
+#include "TfrmLekcja.h"
 #include "TfrmMain.h"
+#include "TfrmMedia.h"
 #include "TfrmMediaR.h"
 #include "TfrmMessage.h"
 #include "TfrmMsgBox.h"
@@ -39,22 +42,20 @@
 #include "TfrmSlownik.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
+#include "TfrmWyborLekcji.h"
 #include "WindowTextChecks.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
-#include <unistd.h>
+#include <filesystem>
 
 using namespace uidrive;
 
@@ -67,24 +68,29 @@ void settle(int ms = 30)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// `to` as a copy of the installation `from`, with an empty Users folder. The
-// files are hard links where the file system allows (the program refuses
-// symbolic links that lead out of its installation, so the folders cannot
-// simply be linked), copies elsewhere.
-void layOutInstallation(const QString& from, const QString& to)
+// `to` as a copy of the folder `from` with the same files: each a hard link
+// where the file system allows it, a copy otherwise (the program refuses a
+// course file that is a link pointing out of its installation). `skip` names
+// entries of `from` itself that are left out.
+void layOutCopy(const QString& from, const QString& to, const QStringList& skip = {})
 {
-    QDir().mkpath(to + QStringLiteral("/Users"));
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString relative = source.relativeFilePath(file);
-        if (relative.startsWith(QStringLiteral("Users/")) || relative.startsWith(QStringLiteral("orvanta")))
+    namespace fs = std::filesystem;
+    const fs::path source = from.toStdString(), target = to.toStdString();
+    fs::create_directories(target);
+    for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+        if (it.depth() == 0 && skip.contains(QString::fromStdString(it->path().filename().string()))) {
+            it.disable_recursion_pending();
             continue;
-        const QString copy = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(copy).absolutePath());
-        if (::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) != 0)
-            QFile::copy(file, copy);
+        }
+        const fs::path copy = target / fs::relative(it->path(), source);
+        std::error_code failed;
+        if (it->is_directory()) {
+            fs::create_directories(copy);
+        } else if (it->is_regular_file()) {
+            fs::create_hard_link(it->path(), copy, failed);
+            if (failed)
+                fs::copy_file(it->path(), copy, fs::copy_options::overwrite_existing);
+        }
     }
 }
 
@@ -112,8 +118,9 @@ public:
         ASSERT_TRUE(QFile::exists(from + QStringLiteral("/resource.dll")))
             << "no sample installation in " << from.toStdString() << " (scripts/build-sample.sh)";
         appDir = tmp.path() + u'/' + QLatin1String(GetParam().installation);
-        layOutInstallation(from, appDir);
-        QFile::link(sample + QStringLiteral("/media"), tmp.path() + QStringLiteral("/media"));
+        layOutCopy(from, appDir, {QStringLiteral("Users"), QStringLiteral("orvanta")});
+        QDir().mkpath(appDir + QStringLiteral("/Users"));
+        layOutCopy(sample + QStringLiteral("/media"), tmp.path() + QStringLiteral("/media"));
         inst.appDir = appDir;
         Expected<LoadedSkin> loaded = LoadSkin(inst.path(QStringLiteral("\\resource.dll")));
         ASSERT_TRUE(bool(loaded)) << loaded.failure().text.toStdString();
@@ -138,13 +145,27 @@ public:
             clipped << QStringLiteral("[%1] ").arg(step) + Describe({p});
         for (const TextProblem& p : FaintTexts(window))
             faint << QStringLiteral("[%1] ").arg(step) + Describe({p});
+        shot(window, step);
+    }
+
+    // With ORVANTA_SHOT_DIR set, a picture of each window checked, named
+    // after the case and the step, for looking at what the checks saw.
+    void shot(QWidget* window, const QString& step)
+    {
+        const QString dir = qEnvironmentVariable("ORVANTA_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QString name = QString::fromStdString(caseName({GetParam(), 0})) + u'-' + step;
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+        window->grab().save(dir + u'/' + name + QStringLiteral(".png"));
     }
 
     void start()
     {
-        shell = std::make_unique<OrvantaShell>(inst, settings, skin.record,
-                                               OrvantaShell::Services{messages, audio, clock, modal},
-                                               skin.library.get());
+        OrvantaShell::Services services{messages, audio, clock, modal};
+        services.recognizer = &recognizer;
+        shell = std::make_unique<OrvantaShell>(inst, settings, skin.record, services, skin.library.get());
         ASSERT_TRUE(shell->Start(ReadMediaRoot(inst))) << messages.shown.size();
         settle();
     }
@@ -226,7 +247,8 @@ public:
             nav.OpenNode(node);
             settle(800); // the one-time notice timer fires and is answered by the fake messages
             const QString step = windowClass + QStringLiteral(" on ") + node->FileName;
-            ASSERT_NE(opened, nullptr) << step.toStdString();
+            ASSERT_NE(opened, nullptr) << step.toStdString() << ": "
+                                       << (messages.shown.isEmpty() ? QString() : messages.shown.last().text).toStdString();
             checkEveryBackground(opened, step);
             if (auto* spr = opened->findChild<TLumResButton*>(QStringLiteral("btnSpr"));
                 spr && spr->isVisibleTo(opened) && spr->isEnabled()) {
@@ -240,6 +262,47 @@ public:
         EXPECT_GT(kindsOpened, 0) << "no exercise window was opened";
     }
 
+    // The trainer's two windows: the lesson list, a lesson at its first
+    // phrase, and the same phrase after a scored attempt.
+    void trainerWindows()
+    {
+        TfrmWyborLekcji& list = shell->lessonList();
+        emit shell->mainWindow().trainerRequested();
+        settle();
+        ASSERT_TRUE(list.isVisible());
+        check(&list, QStringLiteral("lesson list"));
+        ASSERT_FALSE(list.lessons().empty());
+        list.OpenLesson(1);
+        TfrmLekcja& lesson = shell->lessonWindow();
+        ASSERT_TRUE(lesson.isVisible());
+        lesson.WaitIdle();
+        settle();
+        check(&lesson, QStringLiteral("lesson window"));
+        recognizer.queue(ScriptedRecognizer::accepted(lesson.phrases()[0].words.split(u'/'),
+                                                      std::vector<double>(8, 70)));
+        lesson.Recognize();
+        lesson.WaitIdle();
+        settle();
+        check(&lesson, QStringLiteral("lesson window after an attempt"));
+        lesson.FinishLesson();
+        settle();
+        list.hide();
+    }
+
+    // The media window laid out for a video and for a sound of the sample.
+    void mediaWindow()
+    {
+        TfrmMedia& media = shell->media();
+        media.ShowMedia(inst.mediaPath(QStringLiteral("\\Teksty\\wakacje_film.mpg")), 1, true, false, false);
+        settle();
+        check(&media, QStringLiteral("media window, video"));
+        media.ShowMedia(inst.mediaPath(QStringLiteral("\\Zdania\\szyk_03.wav")), 2, true, false, false);
+        settle();
+        check(&media, QStringLiteral("media window, sound"));
+        media.StopMedia();
+        media.hide();
+    }
+
     QTemporaryDir tmp;
     QString appDir;
     Installation inst;
@@ -249,6 +312,7 @@ public:
     FakeAudioOutput audio;
     FixedClock clock{QDate(2024, 3, 10)};
     ScriptedModalRunner modal;
+    ScriptedRecognizer recognizer;
     std::unique_ptr<OrvantaShell> shell;
 
     QSet<QString> checked;
@@ -305,6 +369,8 @@ TEST_P(SampleWindows, CaptionsFitAndTextsStandOut)
     shell->player().hide();
 
     exerciseWindows();
+    trainerWindows();
+    mediaWindow();
 
     TfrmInputPass password(shell->context(), shell->hooks());
     check(&password, QStringLiteral("password window"));
@@ -324,46 +390,14 @@ TEST_P(SampleWindows, CaptionsFitAndTextsStandOut)
     check(&progress, QStringLiteral("progress window"));
     progress.hide();
 
-    // Findings already known in windows that arrived after these checks: each
-    // pair (window class, component) is to be made readable, and then taken
-    // off this list. Anything else the checks find fails the test.
-    static const QStringList knownFindings = {
-        QStringLiteral("Tfrm3Obrazki/Polecenie"),       QStringLiteral("Tfrm3Obrazki/Statystyki"),
-        QStringLiteral("TfrmDialogi_Rozum/Polecenie"),  QStringLiteral("TfrmMCTekst/Polecenie"),
-        QStringLiteral("TfrmOdkrywanka/Polecenie"),     QStringLiteral("TfrmTabelka/Polecenie"),
-        QStringLiteral("TfrmTabelkaCS/Polecenie"),      QStringLiteral("TfrmTabelkaGr/Polecenie"),
-        QStringLiteral("TfrmUkladanka/Statystyki"),     QStringLiteral("TfrmWpisywanieGr/Statystyki"),
-        QStringLiteral("TfrmZdaniaDD/Polecenie"),       QStringLiteral("TfrmZdania_Dyk/Statystyki"),
-        QStringLiteral("TfrmZdania_Tlu/Statystyki"),    QStringLiteral("TfrmZdania_Ukl/Statystyki"),
-    };
-    // The trainer's windows and the media window have no step here yet.
-    static const QStringList notWalkedYet = {QStringLiteral("TfrmWyborLekcji"), QStringLiteral("TfrmLekcja"),
-                                             QStringLiteral("TfrmMedia")};
-    const QRegularExpression finding(QStringLiteral("^\\[(Tfrm\\w+)[^\\]]*\\] \\w+ / (\\w+) /"));
-    const auto isKnown = [&](const QString& f) {
-        const QRegularExpressionMatch m = finding.match(f);
-        return m.hasMatch() && knownFindings.contains(m.captured(1) + u'/' + m.captured(2));
-    };
-    const auto newOnes = [&](const QStringList& all) {
-        QStringList out;
-        for (const QString& f : all)
-            if (!isKnown(f))
-                out << f;
-        return out;
-    };
-    const QStringList newClipped = newOnes(clipped), newFaint = newOnes(faint);
-    if (newClipped.size() + newFaint.size() < clipped.size() + faint.size())
-        std::cout << "known findings still open: " << (clipped.size() + faint.size() - newClipped.size() - newFaint.size())
-                  << '\n';
-
     // Every kind of top-level window the program made was looked at.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const QString cls = QString::fromLatin1(w->metaObject()->className());
-        if (cls.startsWith(QStringLiteral("Tfrm")) && !notWalkedYet.contains(cls))
+        if (cls.startsWith(QStringLiteral("Tfrm")))
             EXPECT_TRUE(checked.contains(cls)) << cls.toStdString() << " was never checked: add a step that shows it";
     }
-    EXPECT_TRUE(newClipped.isEmpty()) << "captions that do not fit:\n" << newClipped.join(QString()).toStdString();
-    EXPECT_TRUE(newFaint.isEmpty()) << "texts too faint on their pictures:\n" << newFaint.join(QString()).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << "captions that do not fit:\n" << clipped.join(QString()).toStdString();
+    EXPECT_TRUE(faint.isEmpty()) << "texts too faint on their pictures:\n" << faint.join(QString()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCoursesBothLanguages, SampleWindows,

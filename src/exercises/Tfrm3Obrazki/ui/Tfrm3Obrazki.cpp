@@ -44,6 +44,8 @@ Tfrm3Obrazki::Tfrm3Obrazki(ExerciseServices& services, QWidget* parent)
     Polecenie->setFont(SkinFont(QStringLiteral("Georgia"), 15));
     Polecenie->setWordWrap(true);
     Polecenie->setExtraWidth(12);
+    Polecenie->setFontColor(Qt::white);
+    CardUnderInstruction();
     const int pictureX[] = {120, 430, 740}, frameX[] = {76, 387, 695};
     const T3ObFrameType styles[] = {T3ObFrameType::ft3obA, T3ObFrameType::ft3obB, T3ObFrameType::ft3obC};
     for (int i = 0; i < 3; ++i) {
@@ -89,6 +91,7 @@ Tfrm3Obrazki::Tfrm3Obrazki(ExerciseServices& services, QWidget* parent)
     btnSpr->setGeometry(790, 665, 200, 50);
     Panel_Wynik->move(723, 64);
     Statystyki->move(0, 515);
+    CardUnderStatistics();
     ApplySkin(this, ctx().skin);
 }
 

@@ -57,6 +57,7 @@ TfrmAntonimy::TfrmAntonimy(ExerciseServices& services, QWidget* parent)
     Polecenie->raise();
     btnMedia2->raise();
     Polecenie->setGeometry(AreaLeft, 130, 640, 50);
+    CardUnderInstruction();
     btnMedia->setGeometry(220, 700, 170, 32); // beside btnPodrecznik
     btnMedia->setRozmiar(TRozmiar::roz32);
     btnMedia->setShowCaption(true);
@@ -151,7 +152,6 @@ void TfrmAntonimy::ShowCorrections()
 
 int TfrmAntonimy::PaintArea(QPainter& p)
 {
-    PaintInstructionCard(p, Obszar->pos());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();

@@ -35,7 +35,8 @@ TfrmDialogi::TfrmDialogi(ExerciseServices& services, const QString& windowClass,
       m_font(SkinFont(QStringLiteral("Verdana"), 11))
 {
     Polecenie->setGeometry(40, 130, 900, 40);
-    Polecenie->setFontColor(Qt::white); // over the blue dialogue backgrounds
+    Polecenie->setFontColor(Qt::white);
+    CardUnderInstruction(); // the lighter parts of the scenes
     Obszar->setGeometry(40, 170, 650, 550);
     ScrollBar->setGeometry(700, 170, 21, 550);
     Obszar->setFont(m_font);

@@ -14,7 +14,6 @@
 #include "WpisywanieBody.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -118,13 +117,7 @@ TfrmMCTekst::TfrmMCTekst(ExerciseServices& services, QWidget* parent) : TfrmCwic
     Polecenie->setGeometry(60, 64, 600, 50);
     Polecenie->setFont(SkinFont(QStringLiteral("Georgia"), 15));
     Polecenie->setFontColor(QColor(227, 27, 107));
-    // The instruction's colour is hard to read on the darker backgrounds: it
-    // stands on a light strip as wide as the text panel.
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("PolecenieTlo"));
-    strip->setStyleSheet(QStringLiteral("QFrame { background: rgba(255, 255, 255, 225); border-radius: 8px; }"));
-    strip->setGeometry(Polecenie->geometry().adjusted(-8, -4, 8, 4));
-    strip->stackUnder(Polecenie);
+    CardUnderInstruction(); // the pink reads on no background of the folder
     Obszar->setGeometry(60, 124, 600, 560);
     ScrollBar->setGeometry(668, 124, ScrollBar->width(), 560);
     Panel_Wynik->move(702, 150);

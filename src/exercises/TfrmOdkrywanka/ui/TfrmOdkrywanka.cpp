@@ -119,6 +119,8 @@ TfrmOdkrywanka::TfrmOdkrywanka(ExerciseServices& services, QWidget* parent)
     Polecenie->setGeometry(56, 95, 531, 27);
     Polecenie->setFont(SkinFont(QStringLiteral("Georgia"), 15));
     Polecenie->setWordWrap(true);
+    Polecenie->setFontColor(Qt::white);
+    CardUnderInstruction();
     btnMedia->setShowCaption(true);
     btnMedia->setCaption(ctx().UiText(42));
     connect(btnMedia, &TLumResButton::clicked, this, [this] { playCurrent(); });

@@ -53,6 +53,7 @@ TfrmTabelka::TfrmTabelka(ExerciseServices& services, QWidget* parent)
     Polecenie->raise();
     btnMedia2->raise();
     StyleTableInstruction(Polecenie, QRect(InstructionLeft, 130, 640, 50));
+    CardUnderInstruction();
     SetUpTextRecordingButtons(QRect(40, 700, 170, 32), QPoint(InstructionLeft, 130), &m_content.media);
 }
 
@@ -172,7 +173,6 @@ void TfrmTabelka::paintTile(QPainter& p, int tile)
 
 int TfrmTabelka::PaintArea(QPainter& p)
 {
-    PaintInstructionCard(p, Obszar->pos()); // the pink instruction is hard to read on the patterns
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();
     // The tray and the table stand on light panels over the background.

@@ -51,6 +51,7 @@ TfrmTabelkaCS::TfrmTabelkaCS(ExerciseServices& services, QWidget* parent)
     Polecenie->raise();
     btnMedia2->raise();
     StyleTableInstruction(Polecenie, QRect(InstructionLeft, 130, 640, 50));
+    CardUnderInstruction();
     SetUpTextRecordingButtons(QRect(40, 700, 170, 32), QPoint(InstructionLeft, 130), &m_content.media);
 }
 
@@ -108,7 +109,6 @@ void TfrmTabelkaCS::ShowCorrections()
 
 int TfrmTabelkaCS::PaintArea(QPainter& p)
 {
-    PaintInstructionCard(p, Obszar->pos()); // the pink instruction is hard to read on the patterns
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QPoint o = Obszar->pos();

@@ -83,6 +83,7 @@ TfrmTabelkaGr::TfrmTabelkaGr(ExerciseServices& services, QWidget* parent)
 
     SetOverlayPicture(QStringLiteral("IMG_Zeszyt"), QStringLiteral("\\Gfx\\bg_selko.bmp"), QPoint(0, 50));
     StyleTableInstruction(Polecenie, QRect(128, 130, 641, 79));
+    CardUnderInstruction();
     Obszar->raise();
 
     edit = new QLineEdit(this);

@@ -65,6 +65,7 @@ TfrmUkladanka::TfrmUkladanka(ExerciseServices& services, QWidget* parent)
     StyleSentenceButton(btnPodrecznik, QRect(808, 160, 200, 32));
     if (Statystyki)
         Statystyki->move(0, 144);
+    CardUnderStatistics(); // the notebook's margin line runs through it
     connect(btnMedia, &TLumResButton::clicked, this, [this] {
         if (m_run.current() && m_run.state() != UkladankaRun::State::Solving)
             PlayMedia(QStringLiteral("\\Zdania"), m_run.current()->sampel, false);

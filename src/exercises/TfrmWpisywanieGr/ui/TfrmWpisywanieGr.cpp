@@ -55,6 +55,7 @@ TfrmWpisywanieGr::TfrmWpisywanieGr(ExerciseServices& services, QWidget* parent)
 {
     SetOverlayPicture(QStringLiteral("IMG_Zeszyt"), QStringLiteral("\\Gfx\\bg_zeszyt.png"), QPoint(0, 103));
     Statystyki->move(0, 144);
+    CardUnderStatistics(); // the notebook's margin line runs through it
     Polecenie->setGeometry(280, 128, 449, 102);
     Obszar->setGeometry(232, 323, 497, 160);
     ObszarPomocnicze = AddPaintArea(QStringLiteral("ObszarPomocnicze"), QRect(280, 236, 449, 81),

@@ -60,6 +60,7 @@ TfrmZdania::TfrmZdania(ExerciseServices& services, SentenceMode mode, QWidget* p
     nav().SetButtonGlyph(btnMedia, QStringLiteral("IMG_Glosnik"), 1);
     if (Statystyki)
         Statystyki->move(0, 130);
+    CardUnderStatistics();
     btnMedia->show();
     btnMedia2->show();
     for (TLumResButton* b : {btnMedia, btnMedia2})

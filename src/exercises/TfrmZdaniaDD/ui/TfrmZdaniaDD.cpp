@@ -77,6 +77,7 @@ TfrmZdaniaDD::TfrmZdaniaDD(ExerciseServices& services, QWidget* parent)
     Polecenie->setLabelFont(SkinFont(QStringLiteral("Georgia"), 15));
     Polecenie->setFontColor(QColor(227, 57, 107));
     Polecenie->setWordWrap(true);
+    CardUnderInstruction(); // its pink reads on no light tone
     btnMedia2->setGeometry(16, 149, 63, 50);
     StyleSentenceButton(btnMedia, QRect(808, 104, 200, 32));
     StyleSentenceButton(btnPodrecznik, QRect(808, 160, 200, 32));

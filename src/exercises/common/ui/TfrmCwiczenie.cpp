@@ -17,6 +17,7 @@
 #include "TLumProgress.h"
 #include "TLumResButton.h"
 #include "TLumZeszytStatystyki.h"
+#include "TTextCard.h"
 #include "TMyHint.h"
 #include "TfrmHelp.h"
 #include "TfrmMediaR.h"
@@ -622,14 +623,16 @@ void TfrmCwiczenie::ResolveTextRecordingButtons(const QString& file)
         Polecenie->move(btnMedia2->x() + btnMedia2->width() + 10, Polecenie->y());
 }
 
-void TfrmCwiczenie::PaintInstructionCard(QPainter& p, const QPoint& boxPos) const
+void TfrmCwiczenie::CardUnderInstruction()
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawRoundedRect(Polecenie->geometry().adjusted(-10, -6, 10, 6).translated(-boxPos), 8, 8);
-    p.restore();
+    if (!findChild<TTextCard*>(QStringLiteral("PolecenieKarta"), Qt::FindDirectChildrenOnly))
+        new TTextCard(Polecenie);
+}
+
+void TfrmCwiczenie::CardUnderStatistics()
+{
+    if (Statystyki && !findChild<TTextCard*>(QStringLiteral("StatystykiKarta"), Qt::FindDirectChildrenOnly))
+        new TTextCard(Statystyki);
 }
 
 void TfrmCwiczenie::OpenHandbook()

@@ -302,10 +302,13 @@ protected:
     // After a load: both buttons prepared for `file` (ResolveTextMedia); with
     // btnMedia2 shown, the instruction moves right past it.
     void ResolveTextRecordingButtons(const QString& file);
-    // A light rounded card behind the instruction, on a paint box at
-    // `boxPos` (window coordinates) that lies under it, so that the
-    // instruction reads on any background.
-    void PaintInstructionCard(QPainter& p, const QPoint& boxPos) const;
+    // A calm card under the instruction (Polecenie) or the statistics
+    // notebook (Statystyki), for a kind whose backgrounds leave no quiet place
+    // where it writes them: it follows the text's place and visibility, in a
+    // tone the text's colour reads on whatever picture lies under it
+    // (TTextCard).
+    void CardUnderInstruction();
+    void CardUnderStatistics();
     // The analyzer button opens the speech analyzer on `modelPath` (a full
     // path); it is shown while the path is not empty.
     void SetAnalyzerModel(const QString& modelPath);
