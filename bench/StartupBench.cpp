@@ -15,10 +15,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -27,45 +29,111 @@
 namespace {
 
 constexpr int kLargeFiles = 3000;
+constexpr int kFilesPerGroup = 75;
 
 bool run(const QString& program, const QStringList& args)
 {
     return QProcess::execute(program, args) == 0;
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::abort();
+}
+
 // A copy of SAMPLE_DIR/selko made of links, with an empty Users folder, the
-// media root beside it and a link to the program; with `files` above the
-// sample's own, that many exercise files are added to Dane.
+// media root beside it and a link to the program. With `files` above the
+// sample's own, that many exercise files are added to Dane: the sample's files
+// in turn, copied under new names (each keeps the name's course fragment, so
+// the program mode stays 1), placed in new groups of at most kFilesPerGroup
+// (a group node holds at most 100 children), which a copy of the definitions
+// file adds after the sample's own groups. Deterministic: the same course for
+// the same sample.
 struct Course {
     QTemporaryDir tmp;
-    QString dir;
-    explicit Course(int files)
+    QString root; // holds the installation, the media root and the screen
+    QString dir;  // the installation
+    Course(int files, const QString& keepAs)
     {
         const QString sample = QStringLiteral(SAMPLE_DIR);
-        dir = tmp.path() + QStringLiteral("/selko");
+        // ORVANTA_BENCH_DIR keeps the courses there (`sample`, `large`) to be
+        // started or profiled by hand afterwards.
+        const QString keep = qEnvironmentVariable("ORVANTA_BENCH_DIR");
+        root = keep.isEmpty() ? tmp.path() : QDir(keep).absoluteFilePath(keepAs);
+        if (!keep.isEmpty()) {
+            QDir(root).removeRecursively();
+            QDir().mkpath(root);
+        }
+        dir = root + QStringLiteral("/selko");
         if (!run(QStringLiteral("cp"), {QStringLiteral("-as"), sample + QStringLiteral("/selko"), dir}))
             std::abort();
         QDir(dir + QStringLiteral("/Users")).removeRecursively();
         QDir(dir).mkdir(QStringLiteral("Users"));
         QFile::remove(dir + QStringLiteral("/orvanta"));
         QFile::link(QStringLiteral(PROGRAM), dir + QStringLiteral("/orvanta"));
-        QFile::link(sample + QStringLiteral("/media"), tmp.path() + QStringLiteral("/media"));
-        QFile screen(tmp.path() + QStringLiteral("/screen.json")); // offscreen, 1024 x 768
-        if (!screen.open(QIODevice::WriteOnly))
-            std::abort();
-        screen.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})");
+        QFile::link(sample + QStringLiteral("/media"), root + QStringLiteral("/media"));
+        writeFile(root + QStringLiteral("/screen.json"), // offscreen, 1024 x 768
+                  R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})");
         const QStringList own = QDir(sample + QStringLiteral("/selko/Dane")).entryList({QStringLiteral("*.xml")});
-        const QString dane = dir + QStringLiteral("/Dane/");
-        for (int i = own.size(); i < files; ++i) {
-            const QString& from = own[i % own.size()];
-            const QString to = from.chopped(4) + QStringLiteral("_g%1.xml").arg(i, 4, 10, QLatin1Char('0'));
-            if (!QFile::copy(sample + QStringLiteral("/selko/Dane/") + from, dane + to))
+        const int added = files - int(own.size());
+        if (added <= 0)
+            return;
+        const int firstGroup = addGroups(sample, (added + kFilesPerGroup - 1) / kFilesPerGroup);
+        static const QRegularExpression grupa(QStringLiteral("<grupa>\\s*\\d+\\s*</grupa>"));
+        QStringList bodies;
+        for (const QString& name : own)
+            bodies.append(QString::fromUtf8(readFile(sample + QStringLiteral("/selko/Dane/") + name)));
+        for (int i = 0; i < added; ++i) {
+            const int k = i % int(own.size());
+            QString xml = bodies[k];
+            const QRegularExpressionMatch m = grupa.match(xml);
+            if (!m.hasMatch())
                 std::abort();
+            xml.replace(m.capturedStart(), m.capturedLength(),
+                        QStringLiteral("<grupa>%1</grupa>").arg(firstGroup + i / kFilesPerGroup));
+            const QString to = own[k].chopped(4) + QStringLiteral("_g%1.xml").arg(i, 4, 10, QLatin1Char('0'));
+            writeFile(dir + QStringLiteral("/Dane/") + to, xml.toUtf8());
         }
     }
     int exerciseFiles() const
     {
         return QDir(dir + QStringLiteral("/Dane")).entryList({QStringLiteral("*.xml")}).size();
+    }
+
+private:
+    // Replaces the linked definitions file by a copy whose first group set
+    // (the one program mode 1 reads) ends with `count` more groups; returns
+    // the first new group id.
+    int addGroups(const QString& sample, int count)
+    {
+        const QString path = dir + QStringLiteral("/Config/definitions.xml");
+        QString xml = QString::fromUtf8(readFile(sample + QStringLiteral("/selko/Config/definitions.xml")));
+        const qsizetype end = xml.indexOf(QStringLiteral("</groups>"));
+        if (end < 0)
+            std::abort();
+        int first = 1;
+        static const QRegularExpression id(QStringLiteral("<grupa id=\"(\\d+)\""));
+        for (auto it = id.globalMatch(xml); it.hasNext();)
+            first = std::max(first, it.next().captured(1).toInt() + 1);
+        QString groups;
+        for (int g = first; g < first + count; ++g)
+            groups += QStringLiteral("<grupa id=\"%1\"><tlumaczenie id=\"0\">Zestaw %1</tlumaczenie>"
+                                     "<tlumaczenie id=\"1\">Set %1</tlumaczenie></grupa>\n")
+                          .arg(g);
+        xml.insert(end, groups);
+        QFile::remove(path);
+        writeFile(path, xml.toUtf8());
+        return first;
     }
 };
 
@@ -74,7 +142,8 @@ Course& course(int which)
     static std::unique_ptr<Course> sample, large;
     std::unique_ptr<Course>& c = which == 0 ? sample : large;
     if (!c)
-        c = std::make_unique<Course>(which == 0 ? 0 : kLargeFiles);
+        c = which == 0 ? std::make_unique<Course>(0, QStringLiteral("sample"))
+                       : std::make_unique<Course>(kLargeFiles, QStringLiteral("large"));
     return *c;
 }
 
@@ -85,20 +154,28 @@ bool dropCaches()
     return f.open(QIODevice::WriteOnly) && f.write("3\n") == 2;
 }
 
+// Wall ms from starting the program to its end at the login window; below
+// zero when it did not get there within 30 s (a message box waiting for an
+// answer, say) or ended otherwise.
 double startMs(const Course& c)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + c.tmp.path() + QStringLiteral("/screen.json"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + c.root + QStringLiteral("/screen.json"));
     env.insert(QStringLiteral("ORVANTA_EXIT_AT_LOGIN"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), c.tmp.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), c.root);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QStringLiteral("/"));
     QElapsedTimer t;
     t.start();
     p.start(c.dir + QStringLiteral("/orvanta"), {});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        std::abort();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -128,12 +205,20 @@ void BM_StartToLogin(benchmark::State& state)
         state.SkipWithError("cold start needs root (drop_caches)");
         return;
     }
-    startMs(c); // the first start after laying out the copy is not counted
+    // The first start after laying out the copy is not counted.
+    if (startMs(c) < 0) {
+        state.SkipWithError("the program did not reach its login window");
+        return;
+    }
     double total = 0, floor = 0;
     for (auto _ : state) {
         if (cold)
             dropCaches();
         const double ms = startMs(c);
+        if (ms < 0) {
+            state.SkipWithError("the program did not reach its login window");
+            return;
+        }
         state.SetIterationTime(ms / 1000);
         total += ms;
         if (cold)
