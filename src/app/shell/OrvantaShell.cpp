@@ -34,7 +34,35 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// Runs `action` from the event loop once `window` has been painted for the
+// first time; never when the window goes before that.
+void AfterFirstPaint(QWidget* window, std::function<void()> action)
+{
+    class Watch final : public QObject {
+    public:
+        Watch(QWidget* w, std::function<void()> a) : QObject(w), m_action(std::move(a)) { w->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, parent(), std::move(m_action));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_action;
+    };
+    new Watch(window, std::move(action));
+}
+
+} // namespace
 
 QString PublisherSite()
 {
@@ -216,6 +244,13 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_login->show();
     m_login->raise();
     m_login->activateWindow();
+    // Nothing before the login plays a sound or a video: the media framework
+    // starts once the login window is on the screen, while the learner reads
+    // it, instead of keeping the window from showing.
+    AfterFirstPaint(m_login, [this] {
+        m_player->PrepareDevices();
+        m_media->PrepareDevices();
+    });
     return true;
 }
 

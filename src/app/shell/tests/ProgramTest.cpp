@@ -34,6 +34,7 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
+#include "VideoArea.h"
 #include "FieldOf.h"
 #include "TLumOdpList.h"
 #include "TLumProgress.h"
@@ -315,6 +316,9 @@ TEST_F(Program, StartsOnTheLoginWindowOverTheBlackBackground)
     EXPECT_EQ(shell->background().lblWait->Caption(), uiText(109));
     EXPECT_GT(selection().RowCount(), 0);
     EXPECT_EQ(mainWindow().btnSpisCwiczen->Caption(), uiText(28));
+    // The media framework is started once the login window has been drawn.
+    EXPECT_NE(shell->player().videoView->video(), nullptr);
+    EXPECT_NE(shell->media().videoView->video(), nullptr);
 }
 
 // A failed check shows its message and ends the program before any window
