@@ -78,6 +78,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 using namespace uidrive;
 
 namespace {
@@ -351,6 +353,14 @@ TEST_F(Program, StartupChecksEndTheProgramWithTheirMessage)
                          "uruchomić program ponownie.")}},
         {"broken definitions",
          [](Program& p) { testsupport::writeAll(p.appDir + "/Config/definitions.xml", "<definitions><hinty>"); },
+         {QStringLiteral("Błąd podczas odczytu pliku definicji. Wykonywanie aplikacji zostało przerwane!")}},
+        // A pipe waits for a writer that never comes: it is refused like any unreadable file.
+        {"definitions file a pipe",
+         [](Program& p) {
+             const QString path = p.appDir + "/Config/definitions.xml";
+             QFile::remove(path);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
          {QStringLiteral("Błąd podczas odczytu pliku definicji. Wykonywanie aplikacji zostało przerwane!")}},
     };
     int n = 1;
