@@ -2,10 +2,14 @@
 // its login window has been shown, on a copy of the mode-1 sample course and
 // on a generated course of 3 000 exercise files (the sample's files copied
 // under new names), warm (files in the page cache) and cold (page cache
-// dropped first; needs root, skipped otherwise). Beside each figure the scan
-// floor of the same run: reading and parsing every exercise file of that
-// installation with pugixml alone, the least any start-up that reads the
-// course must do. Reported: wall ms per start, floor ms, and the ratio.
+// dropped first; needs root, skipped otherwise). Beside each figure two
+// floors measured in the same run, under the same conditions:
+//   qt_floor    a bare Qt widget program (startup_floor) started the same way
+//               until its one window has been drawn: what any window costs;
+//   scan_floor  reading (plain system calls) and parsing (pugixml) every
+//               exercise file of that installation: what any start-up that
+//               reads the course must do.
+// Reported: the median wall ms per start, each floor and the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +27,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -157,7 +164,7 @@ bool dropCaches()
 // Wall ms from starting the program to its end at the login window; below
 // zero when it did not get there within 30 s (a message box waiting for an
 // answer, say) or ended otherwise.
-double startMs(const Course& c)
+double startMs(const Course& c, const QString& program)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -168,7 +175,7 @@ double startMs(const Course& c)
     p.setWorkingDirectory(QStringLiteral("/"));
     QElapsedTimer t;
     t.start();
-    p.start(c.dir + QStringLiteral("/orvanta"), {});
+    p.start(program, {});
     if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished();
@@ -179,57 +186,81 @@ double startMs(const Course& c)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Reading (plain system calls) and parsing every exercise file of `c`.
 double scanFloorMs(const Course& c)
 {
     QElapsedTimer t;
     t.start();
     QDirIterator it(c.dir + QStringLiteral("/Dane"), {QStringLiteral("*.xml")}, QDir::Files,
                     QDirIterator::Subdirectories);
+    std::vector<char> bytes;
     while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
+        const int fd = ::open(QFile::encodeName(it.next()).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0)
             std::abort();
-        const QByteArray bytes = f.readAll();
+        bytes.resize(size_t(st.st_size));
+        if (::read(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+            std::abort();
+        ::close(fd);
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
+        benchmark::DoNotOptimize(doc.load_buffer(bytes.data(), bytes.size()));
     }
     return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // range(0): 0 the sample, 1 the 3 000-file course; range(1): 1 cold.
 void BM_StartToLogin(benchmark::State& state)
 {
     Course& c = course(int(state.range(0)));
+    const QString program = c.dir + QStringLiteral("/orvanta");
+    const QString floorProgram = QStringLiteral(FLOOR_PROGRAM);
     const bool cold = state.range(1) != 0;
     if (cold && !dropCaches()) {
         state.SkipWithError("cold start needs root (drop_caches)");
         return;
     }
-    // The first start after laying out the copy is not counted.
-    if (startMs(c) < 0) {
+    // The first starts after laying out the copy are not counted.
+    if (startMs(c, program) < 0) {
         state.SkipWithError("the program did not reach its login window");
         return;
     }
-    double total = 0, floor = 0;
+    if (startMs(c, floorProgram) < 0) {
+        state.SkipWithError("the floor program did not show its window");
+        return;
+    }
+    std::vector<double> starts, qtFloors, scanFloors;
     for (auto _ : state) {
         if (cold)
             dropCaches();
-        const double ms = startMs(c);
+        const double ms = startMs(c, program);
         if (ms < 0) {
             state.SkipWithError("the program did not reach its login window");
             return;
         }
         state.SetIterationTime(ms / 1000);
-        total += ms;
+        starts.push_back(ms);
         if (cold)
             dropCaches();
-        floor += scanFloorMs(c);
+        qtFloors.push_back(startMs(c, floorProgram));
+        if (cold)
+            dropCaches();
+        scanFloors.push_back(scanFloorMs(c));
     }
-    const double n = double(state.iterations());
+    const double start = median(starts), qtFloor = median(qtFloors), scanFloor = median(scanFloors);
     state.counters["files"] = c.exerciseFiles();
-    state.counters["start_ms"] = total / n;
-    state.counters["scan_floor_ms"] = floor / n;
-    state.counters["x_floor"] = total / floor;
+    state.counters["start_ms"] = start;
+    state.counters["qt_floor_ms"] = qtFloor;
+    state.counters["x_qt_floor"] = start / qtFloor;
+    state.counters["scan_floor_ms"] = scanFloor;
+    state.counters["x_scan_floor"] = start / scanFloor;
 }
 
 } // namespace
