@@ -9,7 +9,8 @@
 //   scan_floor  reading (plain system calls) and parsing (pugixml) every
 //               exercise file of that installation: what any start-up that
 //               reads the course must do.
-// Reported: the median wall ms per start, each floor and the ratios.
+// Reported: the median wall ms per start, each floor and the ratios, and the
+// median CPU ms of the program and of the Qt floor (all threads).
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,11 +163,21 @@ bool dropCaches()
     return f.open(QIODevice::WriteOnly) && f.write("3\n") == 2;
 }
 
+// CPU ms (user and system) of this process's children that have ended.
+double childrenCpuMs()
+{
+    rusage u{};
+    ::getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 // Wall ms from starting the program to its end at the login window; below
 // zero when it did not get there within 30 s (a message box waiting for an
-// answer, say) or ended otherwise.
-double startMs(const Course& c, const QString& program)
+// answer, say) or ended otherwise. `cpuMs`, when given, gets the CPU time the
+// program used (all its threads).
+double startMs(const Course& c, const QString& program, double* cpuMs = nullptr)
 {
+    const double cpuBefore = childrenCpuMs();
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + c.root + QStringLiteral("/screen.json"));
@@ -183,7 +195,10 @@ double startMs(const Course& c, const QString& program)
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
-    return t.nsecsElapsed() / 1e6;
+    const double wall = t.nsecsElapsed() / 1e6;
+    if (cpuMs)
+        *cpuMs = childrenCpuMs() - cpuBefore;
+    return wall;
 }
 
 // Reading (plain system calls) and parsing every exercise file of `c`.
@@ -236,20 +251,23 @@ void BM_StartToLogin(benchmark::State& state)
         state.SkipWithError("the floor program did not show its window");
         return;
     }
-    std::vector<double> starts, qtFloors, scanFloors;
+    std::vector<double> starts, cpus, qtFloors, qtFloorCpus, scanFloors;
     for (auto _ : state) {
         if (cold)
             dropCaches();
-        const double ms = startMs(c, program);
+        double cpu = 0, floorCpu = 0;
+        const double ms = startMs(c, program, &cpu);
         if (ms < 0) {
             state.SkipWithError("the program did not reach its login window");
             return;
         }
         state.SetIterationTime(ms / 1000);
         starts.push_back(ms);
+        cpus.push_back(cpu);
         if (cold)
             dropCaches();
-        qtFloors.push_back(startMs(c, floorProgram));
+        qtFloors.push_back(startMs(c, floorProgram, &floorCpu));
+        qtFloorCpus.push_back(floorCpu);
         if (cold)
             dropCaches();
         scanFloors.push_back(scanFloorMs(c));
@@ -261,6 +279,9 @@ void BM_StartToLogin(benchmark::State& state)
     state.counters["x_qt_floor"] = start / qtFloor;
     state.counters["scan_floor_ms"] = scanFloor;
     state.counters["x_scan_floor"] = start / scanFloor;
+    // CPU time does not count waiting for the disk or for other programs on a busy machine.
+    state.counters["cpu_ms"] = median(cpus);
+    state.counters["qt_floor_cpu_ms"] = median(qtFloorCpus);
 }
 
 } // namespace
