@@ -133,7 +133,6 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_message = std::make_unique<TfrmMessage>(m_ctx.skin, [this](int id) { return m_ctx.UiText(id); });
     m_progress = std::make_unique<TfrmProgress>();
     m_progress->Start(5, QStringLiteral("Tworzę elementy programu..."));
-    // The dictionary reads its file on a pool thread from here on.
     m_dictionary = std::make_unique<TfrmSlownik>(m_ctx);
     // The trainer's lesson list and lesson window. The recognizer's engine is
     // made when the first phrase is shown, not here.
@@ -244,10 +243,12 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_login->show();
     m_login->raise();
     m_login->activateWindow();
-    // Nothing before the login plays a sound or a video: the media framework
-    // starts once the login window is on the screen, while the learner reads
-    // it, instead of keeping the window from showing.
+    // Nothing before the login plays a sound or a video or looks a word up:
+    // the media framework starts and the dictionary loads once the login
+    // window is on the screen, while the learner reads it, instead of keeping
+    // the window from showing.
     AfterFirstPaint(m_login, [this] {
+        m_dictionary->LoadInBackground();
         m_player->PrepareDevices();
         m_media->PrepareDevices();
     });
