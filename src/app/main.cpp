@@ -2,6 +2,7 @@
 // cfg.ini and the skin library; then the shell creates the windows and the
 // learner starts at the login window.
 #include "ExecutableFolder.h"
+#include "FolderPrefetch.h"
 #include "Installation.h"
 #include "InterfaceScale.h"
 #include "MessageService.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     // program in an installation folder counts as that folder.
     Installation inst;
     inst.appDir = ExecutableFolder(argv[0]);
+    // The course scan reads every exercise file. On a cold start that is
+    // mostly waiting for the disk, so the files are asked for now, all at
+    // once, and arrive while the windows are being made.
+    const FolderPrefetch exerciseFiles(inst.path(QStringLiteral("\\Dane")), QStringLiteral(".xml"));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta 6.0"));

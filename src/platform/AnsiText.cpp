@@ -1,6 +1,6 @@
 #include "AnsiText.h"
 
-#include <QFile>
+#include "RegularFile.h"
 #include <QHash>
 
 namespace {
@@ -121,8 +121,8 @@ QStringList splitAnsiLines(const QByteArray& bytes)
 
 std::optional<QStringList> readAnsiLines(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const Expected<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
         return std::nullopt;
-    return splitAnsiLines(f.readAll());
+    return splitAnsiLines(*bytes);
 }

@@ -1,16 +1,16 @@
 #include "IniFile.h"
 
 #include "AnsiText.h"
+#include "RegularFile.h"
 
-#include <QFile>
 
 QString ReadIniString(const QString& path, const QString& section, const QString& key,
                       const QString& defaultValue)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const Expected<QByteArray> read = ReadRegularFile(path);
+    if (!read)
         return defaultValue;
-    QByteArray bytes = f.readAll();
+    const QByteArray& bytes = *read;
     QStringList lines;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         lines = QString::fromUtf8(bytes.mid(3)).split(QChar(u'\n'));

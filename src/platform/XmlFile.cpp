@@ -1,8 +1,8 @@
 #include "XmlFile.h"
 
+#include "RegularFile.h"
 #include "SafeSave.h"
 
-#include <QFile>
 
 #include <charconv>
 #include <cctype>
@@ -20,10 +20,10 @@ Expected<std::shared_ptr<pugi::xml_document>> ParseXml(const QByteArray& bytes)
 
 Expected<std::shared_ptr<pugi::xml_document>> LoadXmlFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return Failure::error(QStringLiteral("cannot open %1").arg(path), path);
-    auto r = ParseXml(f.readAll());
+    const Expected<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
+        return bytes.failure();
+    auto r = ParseXml(*bytes);
     if (!r.ok()) {
         Failure fail = r.failure();
         fail.file = path;

@@ -23,6 +23,7 @@
 #include "TfrmAnalizator.h"
 #include "TfrmMedia.h"
 #include "TfrmMediaR.h"
+#include "VideoArea.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -71,7 +72,7 @@ bool save(QWidget& w, const QString& path, QTextStream& err)
 bool saveWithVideo(TfrmMedia& media, const QString& path, QTextStream& err)
 {
     QPixmap shot = media.grab();
-    auto* video = qobject_cast<QVideoWidget*>(media.videoView);
+    QVideoWidget* video = media.videoView->video();
     if (video && video->videoSink() && media.DisplayArea->isVisible()) {
         const QImage frame = video->videoSink()->videoFrame().toImage();
         if (!frame.isNull()) {

@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -77,10 +79,16 @@ QStringList ListExerciseFiles(const QString& appDir)
             names.append(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int r = a.compare(b, Qt::CaseInsensitive);
-        return r != 0 ? r < 0 : a < b;
-    });
+    // Each name is folded once, not at every comparison: a large course has
+    // thousands of files.
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (QString& name : names)
+        keyed.emplace_back(name.toCaseFolded(), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& k : keyed)
+        names.append(std::move(k.second));
     return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "FieldOf.h"
+#include "RegularFile.h"
 #include "SafeSave.h"
 #include "UserLine.h"
 
@@ -38,10 +39,10 @@ Expected<UserList> LoadUserList(const Installation& inst)
     UserList list;
     if (!QFile::exists(path))
         return list;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const Expected<QByteArray> bytes = ReadRegularFile(path);
+    if (!bytes)
         return Failure::error(QStringLiteral("Nie można odczytać listy użytkowników z pliku %1.").arg(path), path);
-    for (const QByteArray& line : splitByteLines(f.readAll()))
+    for (const QByteArray& line : splitByteLines(*bytes))
         list.lines.append(UnscrambleUserLine(line));
     return list;
 }

@@ -34,7 +34,35 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// Runs `action` from the event loop once `window` has been painted for the
+// first time; never when the window goes before that.
+void AfterFirstPaint(QWidget* window, std::function<void()> action)
+{
+    class Watch final : public QObject {
+    public:
+        Watch(QWidget* w, std::function<void()> a) : QObject(w), m_action(std::move(a)) { w->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, parent(), std::move(m_action));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_action;
+    };
+    new Watch(window, std::move(action));
+}
+
+} // namespace
 
 QString PublisherSite()
 {
@@ -105,7 +133,6 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_message = std::make_unique<TfrmMessage>(m_ctx.skin, [this](int id) { return m_ctx.UiText(id); });
     m_progress = std::make_unique<TfrmProgress>();
     m_progress->Start(5, QStringLiteral("Tworzę elementy programu..."));
-    // The dictionary reads its file on a pool thread from here on.
     m_dictionary = std::make_unique<TfrmSlownik>(m_ctx);
     // The trainer's lesson list and lesson window. The recognizer's engine is
     // made when the first phrase is shown, not here.
@@ -216,6 +243,15 @@ bool OrvantaShell::Start(const Status& mediaRootRead)
     m_login->show();
     m_login->raise();
     m_login->activateWindow();
+    // Nothing before the login plays a sound or a video or looks a word up:
+    // the media framework starts and the dictionary loads once the login
+    // window is on the screen, while the learner reads it, instead of keeping
+    // the window from showing.
+    AfterFirstPaint(m_login, [this] {
+        m_dictionary->LoadInBackground();
+        m_player->PrepareDevices();
+        m_media->PrepareDevices();
+    });
     return true;
 }
 

@@ -45,4 +45,9 @@ public:
     // Called on the interface thread when the open file turns out not to be
     // playable after open() returned (a damaged file, a missing decoder).
     virtual void setFailureHandler(std::function<void(const Failure&)> handler) = 0;
+
+    // Makes ready now what the first open() would otherwise have to make (a
+    // device may start its media framework then). Nothing for devices that
+    // need no preparing.
+    virtual void prepare() {}
 };

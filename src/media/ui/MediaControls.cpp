@@ -4,8 +4,11 @@
 #include "QtMediaClock.h"
 #include "QtMediaPlayer.h"
 #include "TLumResButton.h"
+#include "VideoArea.h"
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <QVideoWidget>
 
 TLumResButton* MediaGlyphButton(QWidget* parent, const char* name, const QImage& glyph)
 {
@@ -47,14 +50,16 @@ void WindowDrag::move(QWidget& window, const QMouseEvent& e) const
 OwnedMediaDevices::OwnedMediaDevices() = default;
 OwnedMediaDevices::~OwnedMediaDevices() = default;
 
-MediaDevices CompleteMediaDevices(MediaDevices devices, QObject* videoOutput, OwnedMediaDevices& owned)
+MediaDevices CompleteMediaDevices(MediaDevices devices, VideoArea* video, OwnedMediaDevices& owned)
 {
     if (!devices.clock) {
         owned.clock = std::make_unique<QtMediaClock>();
         devices.clock = owned.clock.get();
     }
     if (!devices.player) {
-        owned.player = std::make_unique<QtMediaPlayer>(videoOutput);
+        owned.player = std::make_unique<QtMediaPlayer>([area = QPointer<VideoArea>(video)]() -> QObject* {
+            return area ? area->output() : nullptr;
+        });
         devices.player = owned.player.get();
     }
     return devices;

@@ -13,6 +13,7 @@ class QObject;
 class QMouseEvent;
 class QWidget;
 class TLumResButton;
+class VideoArea;
 
 // The controls both media windows are built from.
 
@@ -54,6 +55,6 @@ struct OwnedMediaDevices {
 };
 
 // `devices` with the clock and the media device it lacks made here (the wall
-// clock; a QtMediaPlayer showing video in `videoOutput`) and kept in `owned`.
+// clock; a QtMediaPlayer showing video in `video`) and kept in `owned`.
 // The microphone is left as given.
-MediaDevices CompleteMediaDevices(MediaDevices devices, QObject* videoOutput, OwnedMediaDevices& owned);
+MediaDevices CompleteMediaDevices(MediaDevices devices, VideoArea* video, OwnedMediaDevices& owned);

@@ -4,17 +4,28 @@
 
 #include <QUrl>
 
-QtMediaPlayer::QtMediaPlayer(QObject* videoOutput, QObject* parent) : QObject(parent), m_videoOutput(videoOutput)
+QtMediaPlayer::QtMediaPlayer(std::function<QObject*()> videoOutput, QObject* parent)
+    : QObject(parent), m_videoOutput(std::move(videoOutput))
 {
-    m_player.setAudioOutput(&m_audio);
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::statusChanged);
-    connect(&m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
     m_onFailure = nullptr;
-    m_player.stop();
+    if (m_player)
+        m_player->stop();
+}
+
+QMediaPlayer& QtMediaPlayer::player()
+{
+    if (!m_player) {
+        m_player = std::make_unique<QMediaPlayer>();
+        m_audio = std::make_unique<QAudioOutput>();
+        m_player->setAudioOutput(m_audio.get());
+        connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::statusChanged);
+        connect(m_player.get(), &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
+    }
+    return *m_player;
 }
 
 Failure QtMediaPlayer::failureFor(const QString& text) const
@@ -30,13 +41,14 @@ Status QtMediaPlayer::open(const QString& path)
     m_ended = false;
     m_reported = false;
     m_openFailure.reset();
+    QMediaPlayer& p = player();
     m_opening = true;
-    m_player.setSource(QUrl::fromLocalFile(path));
+    p.setSource(QUrl::fromLocalFile(path));
     m_opening = false;
-    if (!m_openFailure && m_player.error() != QMediaPlayer::NoError)
-        m_openFailure = failureFor(m_player.errorString());
+    if (!m_openFailure && p.error() != QMediaPlayer::NoError)
+        m_openFailure = failureFor(p.errorString());
     if (m_openFailure) {
-        m_player.setSource(QUrl());
+        p.setSource(QUrl());
         return *m_openFailure;
     }
     m_mode = DeviceMode::Stopped;
@@ -45,9 +57,11 @@ Status QtMediaPlayer::open(const QString& path)
 
 void QtMediaPlayer::close()
 {
-    m_player.stop();
-    if (!m_player.source().isEmpty())
-        m_player.setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        if (!m_player->source().isEmpty())
+            m_player->setSource(QUrl());
+    }
     m_mode = DeviceMode::NotOpen;
     m_ended = false;
 }
@@ -57,10 +71,10 @@ void QtMediaPlayer::play()
     if (m_mode == DeviceMode::NotOpen)
         return;
     if (m_ended) {
-        m_player.setPosition(0);
+        m_player->setPosition(0);
         m_ended = false;
     }
-    m_player.play();
+    m_player->play();
     m_mode = DeviceMode::Playing;
 }
 
@@ -68,7 +82,7 @@ void QtMediaPlayer::pause()
 {
     if (m_mode != DeviceMode::Playing)
         return;
-    m_player.pause();
+    m_player->pause();
     m_mode = DeviceMode::Paused;
 }
 
@@ -76,7 +90,7 @@ void QtMediaPlayer::resume()
 {
     if (m_mode != DeviceMode::Paused)
         return;
-    m_player.play();
+    m_player->play();
     m_mode = DeviceMode::Playing;
 }
 
@@ -84,7 +98,7 @@ void QtMediaPlayer::stop()
 {
     if (m_mode != DeviceMode::Playing && m_mode != DeviceMode::Paused)
         return;
-    m_player.pause(); // keeps the position and the loaded pipeline
+    m_player->pause(); // keeps the position and the loaded pipeline
     m_mode = DeviceMode::Stopped;
 }
 
@@ -93,22 +107,27 @@ void QtMediaPlayer::seek(qint64 ms)
     if (m_mode == DeviceMode::NotOpen)
         return;
     m_ended = false;
-    m_player.setPosition(ms);
+    m_player->setPosition(ms);
 }
 
 qint64 QtMediaPlayer::positionMs() const
 {
-    return m_ended ? m_player.duration() : m_player.position();
+    if (!m_player)
+        return 0;
+    return m_ended ? m_player->duration() : m_player->position();
 }
 
 qint64 QtMediaPlayer::lengthMs() const
 {
-    return m_mode == DeviceMode::NotOpen ? 0 : m_player.duration();
+    return m_mode == DeviceMode::NotOpen ? 0 : m_player->duration();
 }
 
 void QtMediaPlayer::routeVideo(bool on)
 {
-    m_player.setVideoOutput(on ? m_videoOutput.data() : nullptr);
+    // Routing video off needs no device; routing it on makes the output.
+    if (!on && !m_player)
+        return;
+    player().setVideoOutput(on && m_videoOutput ? m_videoOutput() : nullptr);
 }
 
 void QtMediaPlayer::statusChanged(QMediaPlayer::MediaStatus status)

@@ -5,7 +5,9 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
-#include <QPointer>
+
+#include <functional>
+#include <memory>
 
 #include <optional>
 
@@ -18,12 +20,17 @@
 // Opening is asynchronous: an error found while setSource() runs is returned by
 // open(); one found later (a damaged file, a missing decoder) goes to the
 // failure handler, and the device counts as stopped.
+//
+// The QMediaPlayer underneath is made at the first open() or prepare(), not
+// with the device: making the first one starts the platform's media
+// framework, too slow for the program's start-up.
 class QtMediaPlayer final : public QObject, public IMediaPlayer {
     Q_OBJECT
 public:
-    // `videoOutput` (a QVideoWidget or a QVideoSink) gets the picture while
-    // video is routed; it is not owned.
-    explicit QtMediaPlayer(QObject* videoOutput = nullptr, QObject* parent = nullptr);
+    // `videoOutput` gives what gets the picture while video is routed (a
+    // QVideoWidget or a QVideoSink, not owned); it is asked when video is
+    // first routed. Empty: no picture.
+    explicit QtMediaPlayer(std::function<QObject*()> videoOutput = {}, QObject* parent = nullptr);
     ~QtMediaPlayer() override;
 
     Status open(const QString& path) override;
@@ -39,15 +46,17 @@ public:
     bool atEnd() const override { return m_ended; }
     void routeVideo(bool on) override;
     void setFailureHandler(std::function<void(const Failure&)> handler) override { m_onFailure = std::move(handler); }
+    void prepare() override { player(); }
 
 private:
     void statusChanged(QMediaPlayer::MediaStatus status);
     void errorOccurred(QMediaPlayer::Error error, const QString& text);
     Failure failureFor(const QString& text) const;
+    QMediaPlayer& player();
 
-    QMediaPlayer m_player;
-    QAudioOutput m_audio;
-    QPointer<QObject> m_videoOutput;
+    std::unique_ptr<QMediaPlayer> m_player; // made by player()
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::function<QObject*()> m_videoOutput;
     std::function<void(const Failure&)> m_onFailure;
     QString m_path;
     DeviceMode m_mode = DeviceMode::NotOpen;

@@ -1,5 +1,7 @@
 #include "TfrmMedia.h"
 
+#include "VideoArea.h"
+
 #include "ApplySkin.h"
 #include "MediaControls.h"
 #include "MediaPictures.h"
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QVideoWidget>
 
 #include <cmath>
 
@@ -67,6 +68,12 @@ TfrmMedia::TfrmMedia(ShellContext& ctx, MediaDevices devices, QWidget* parent) :
     ApplySkin(this, ctx.skin);
 }
 
+void TfrmMedia::PrepareDevices()
+{
+    m_device->prepare();
+    videoView->prepare();
+}
+
 TfrmMedia::~TfrmMedia()
 {
     m_timer.reset();
@@ -86,9 +93,8 @@ void TfrmMedia::buildControls()
     DisplayArea->setPalette(black);
     DisplayArea->setGeometry(DisplayRect);
     DisplayArea->hide();
-    auto* video = new QVideoWidget(DisplayArea);
-    video->setObjectName(QStringLiteral("videoView"));
-    videoView = video;
+    videoView = new VideoArea(DisplayArea);
+    videoView->setObjectName(QStringLiteral("videoView"));
     FlashPLayer = new TFlashPoster(DisplayArea);
     FlashPLayer->setObjectName(QStringLiteral("FlashPLayer"));
     IMG_Wait = MediaPictureBox(DisplayArea, "IMG_Wait", MediaPictures::WaitPicture());

@@ -13,6 +13,7 @@
 class ITimer;
 class QLabel;
 class TFlashPoster;
+class VideoArea;
 
 // frmMedia, the media window: plays a video (".mpg"), a sound (".wav") or a
 // Flash movie (".swf", with its sound track when a ".wav" of the same name is
@@ -61,13 +62,16 @@ public:
     bool maximised() const { return m_maximised; }
     bool tickRunning() const;
     IMediaPlayer& device() { return *m_device; }
+    // Makes the media device and the video area ready now (the program does
+    // this once its login window shows) rather than at the first playing.
+    void PrepareDevices();
     SwfMovie& movie() { return *m_movie; }
 
     // Controls, by their form names.
     PictureBox* IMG_Tlo;
     QWidget* DisplayArea;
     TFlashPoster* FlashPLayer;
-    QWidget* videoView;
+    VideoArea* videoView;
     PictureBox* IMG_Wait;
     TLumResButton* btn_Play;
     TLumResButton* btn_Pause;

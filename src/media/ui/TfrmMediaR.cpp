@@ -1,5 +1,7 @@
 #include "TfrmMediaR.h"
 
+#include "VideoArea.h"
+
 #include "ApplySkin.h"
 #include "MediaControls.h"
 #include "MediaPictures.h"
@@ -15,7 +17,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVideoWidget>
 
 
 TfrmMediaR::TfrmMediaR(ShellContext& ctx, MediaDevices devices, QWidget* parent) : QWidget(parent), m_ctx(ctx)
@@ -32,6 +33,7 @@ TfrmMediaR::TfrmMediaR(ShellContext& ctx, MediaDevices devices, QWidget* parent)
         devices.microphone = m_ownMicrophone.get();
     }
     m_clock = devices.clock;
+    m_device = devices.player;
     m_mci = std::make_unique<MciRecorder>(*devices.microphone, *m_clock);
     m_recorder = std::make_unique<VoiceRecorder>(*m_mci, ctx.messages);
     m_player = std::make_unique<SharedPlayer>(*devices.player, *m_clock, ctx.messages,
@@ -64,6 +66,12 @@ TfrmMediaR::~TfrmMediaR()
     m_mci.reset();
 }
 
+void TfrmMediaR::PrepareDevices()
+{
+    m_device->prepare();
+    videoView->prepare();
+}
+
 void TfrmMediaR::PlayFile(const QString& path, bool showWindow)
 {
     if (m_flashHandler && path.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive)) {
@@ -87,7 +95,7 @@ void TfrmMediaR::buildControls()
     QPalette black = DisplayArea_MPG->palette();
     black.setColor(QPalette::Window, Qt::black);
     DisplayArea_MPG->setPalette(black);
-    videoView = new QVideoWidget(DisplayArea_MPG);
+    videoView = new VideoArea(DisplayArea_MPG);
     videoView->setObjectName(QStringLiteral("videoView"));
     videoView->setGeometry(QRect(QPoint(0, 0), PlayerDisplayArea().size()));
 

@@ -17,7 +17,7 @@ class IAudioInput;
 class IMediaClock;
 class IMediaPlayer;
 class PictureBox;
-class QVideoWidget;
+class VideoArea;
 class TAALabel;
 class TLumResButton;
 struct ShellContext;
@@ -53,6 +53,9 @@ public:
     void ClosePlayer() { m_player->ClosePlayer(); }
     void SetRecordingMarks(const QString& marks) { m_player->SetRecordingMarks(marks); }
     void setOnQueueDone(std::function<void()> handler) { m_player->OnQueueDone = std::move(handler); }
+    // Makes the media device and the video area ready now (the program does
+    // this once its login window shows) rather than at the first playing.
+    void PrepareDevices();
     bool StartRecording(const QString& path) { return m_recorder->StartRecording(path); }
     void StopRecording(bool save) { m_recorder->StopRecording(save); }
 
@@ -60,7 +63,7 @@ public:
     PictureBox* IMG_Tlo;
     PictureBox* IMG_Tlo2;
     QWidget* DisplayArea_MPG;
-    QVideoWidget* videoView;
+    VideoArea* videoView;
     TLumResButton* btnPlay;
     TLumResButton* btnPause;
     TLumResButton* btnStop;
@@ -93,6 +96,7 @@ private:
     OwnedMediaDevices m_own;
     std::unique_ptr<IAudioInput> m_ownMicrophone;
     IMediaClock* m_clock = nullptr;
+    IMediaPlayer* m_device = nullptr;
     std::unique_ptr<MciRecorder> m_mci;
     std::unique_ptr<VoiceRecorder> m_recorder;
     std::unique_ptr<SharedPlayer> m_player;

@@ -142,9 +142,16 @@ TfrmSlownik::TfrmSlownik(ShellContext& ctx, const QString& dictionaryFile, QWidg
     ApplySkin(this, ctx.skin);
     CentreOnScreen(this);
 
-    // Loaded once, beside the rest of start-up.
-    m_future = LoadDictionaryAsync(dictionaryFile.isEmpty() ? DictionaryPath(ctx.inst) : dictionaryFile);
+    m_file = dictionaryFile.isEmpty() ? DictionaryPath(ctx.inst) : dictionaryFile;
     connect(&m_watcher, &QFutureWatcher<Expected<LoadedDictionary>>::finished, this, [this] { waitForDictionary(); });
+}
+
+void TfrmSlownik::LoadInBackground()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_future = LoadDictionaryAsync(m_file);
     m_watcher.setFuture(m_future);
 }
 
@@ -242,6 +249,7 @@ void TfrmSlownik::waitForDictionary()
 {
     if (m_loaded)
         return;
+    LoadInBackground();
     m_future.waitForFinished();
     m_loaded = true;
     Expected<LoadedDictionary> loaded = m_future.takeResult();

@@ -26,9 +26,10 @@ struct ShellContext;
 //
 // The window shows a DictionaryModel and forwards the learner's actions to it.
 // The dictionary file (AppDir\Config\Slownik.txt unless another is given) is
-// loaded when the window is created, on a pool thread; the index moves into
-// the model when it is ready, and a search or look-up that comes earlier
-// waits for it. A file that is missing or cannot be read leaves the list empty
+// loaded on a pool thread from LoadInBackground() (the program calls it once
+// its login window shows); the index moves into the model when it is ready,
+// and a search or look-up that comes earlier waits for it (starting the load
+// when nobody has). A file that is missing or cannot be read leaves the list empty
 // and is reported (its message and the file's path) once, the first time the
 // window shows.
 class TfrmSlownik final : public QWidget {
@@ -51,6 +52,8 @@ public:
     // A letter button by its tag (97 … 122, 123 for all entries).
     void PressLetter(int tag);
 
+    // Starts loading the dictionary file on a pool thread (once).
+    void LoadInBackground();
     // Waits until the dictionary file has been loaded (at most once).
     void waitForDictionary();
     bool dictionaryReady() const { return m_loaded; }
@@ -97,6 +100,8 @@ private:
     DictionaryModel m_model;
     QFuture<Expected<LoadedDictionary>> m_future;
     QFutureWatcher<Expected<LoadedDictionary>> m_watcher;
+    QString m_file;
+    bool m_started = false;
     bool m_loaded = false;
     std::optional<Failure> m_loadFailure; // not yet reported to the learner
 };

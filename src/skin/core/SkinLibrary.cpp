@@ -1,17 +1,16 @@
 #include "SkinLibrary.h"
 
-#include <QFile>
+#include "RegularFile.h"
 
 SkinLibrary::SkinLibrary(PeModule module) : m_module(std::move(module)) {}
 
 Expected<std::unique_ptr<SkinLibrary>> SkinLibrary::open(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return Failure::error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), path);
-    if (f.size() > 256 * 1024 * 1024)
-        return Failure::error(QStringLiteral("%1 is too large for a skin library").arg(path), path);
-    auto module = PeModule::parse(f.readAll());
+    constexpr qint64 MaxBytes = 256 * 1024 * 1024;
+    const Expected<QByteArray> bytes = ReadRegularFile(path, MaxBytes);
+    if (!bytes)
+        return bytes.failure();
+    auto module = PeModule::parse(*bytes);
     if (!module)
         return Failure::error(module.failure().text, path);
     return std::make_unique<SkinLibrary>(std::move(module).value());

@@ -63,7 +63,12 @@ void TfrmProgress::Step(int n)
 {
     if (m_total <= 0)
         return;
-    m_barWidth = ProgressBarWidth(n, m_total);
+    // A scan of thousands of files steps once per file; the bar moves a
+    // pixel only every so many of them.
+    const int width = ProgressBarWidth(n, m_total);
+    if (width == m_barWidth)
+        return;
+    m_barWidth = width;
     update(QRect(11, 29, 200, 10));
 }
 

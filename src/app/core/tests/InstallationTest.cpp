@@ -130,7 +130,12 @@ TEST(ProgramMode, ListsOnlyXmlFilesOfTheDataFolder)
     testsupport::writeAll(tmp.path() + "/Dane/notes.txt", "x");
     QDir().mkpath(tmp.path() + "/Dane/dir_tf.xml");
     testsupport::writeAll(tmp.path() + "/Dane/Paczki/pc.xml", "x");
-    EXPECT_EQ(ListExerciseFiles(tmp.path()), (QStringList{"A_odk.XML", "b_tf.xml"}));
+    // Ascending regardless of letter case; names that differ only in case in
+    // the order of their characters.
+    for (const char* name : {"b_pc.xml", "_x.xml", "B_pc.xml", "a_pc.xml"})
+        testsupport::writeAll(tmp.path() + "/Dane/" + name, "x");
+    EXPECT_EQ(ListExerciseFiles(tmp.path()),
+              (QStringList{"_x.xml", "A_odk.XML", "a_pc.xml", "B_pc.xml", "b_pc.xml", "b_tf.xml"}));
 }
 
 #include "UserFiles.h"

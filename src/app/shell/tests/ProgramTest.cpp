@@ -34,6 +34,7 @@
 #include "TfrmCwiczenie.h"
 #include "TfrmUstawienia.h"
 #include "TfrmWyborCwiczenia.h"
+#include "VideoArea.h"
 #include "FieldOf.h"
 #include "TLumOdpList.h"
 #include "TLumProgress.h"
@@ -76,6 +77,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace uidrive;
 
@@ -315,6 +318,9 @@ TEST_F(Program, StartsOnTheLoginWindowOverTheBlackBackground)
     EXPECT_EQ(shell->background().lblWait->Caption(), uiText(109));
     EXPECT_GT(selection().RowCount(), 0);
     EXPECT_EQ(mainWindow().btnSpisCwiczen->Caption(), uiText(28));
+    // The media framework is started once the login window has been drawn.
+    EXPECT_NE(shell->player().videoView->video(), nullptr);
+    EXPECT_NE(shell->media().videoView->video(), nullptr);
 }
 
 // A failed check shows its message and ends the program before any window
@@ -347,6 +353,14 @@ TEST_F(Program, StartupChecksEndTheProgramWithTheirMessage)
                          "uruchomić program ponownie.")}},
         {"broken definitions",
          [](Program& p) { testsupport::writeAll(p.appDir + "/Config/definitions.xml", "<definitions><hinty>"); },
+         {QStringLiteral("Błąd podczas odczytu pliku definicji. Wykonywanie aplikacji zostało przerwane!")}},
+        // A pipe waits for a writer that never comes: it is refused like any unreadable file.
+        {"definitions file a pipe",
+         [](Program& p) {
+             const QString path = p.appDir + "/Config/definitions.xml";
+             QFile::remove(path);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
          {QStringLiteral("Błąd podczas odczytu pliku definicji. Wykonywanie aplikacji zostało przerwane!")}},
     };
     int n = 1;

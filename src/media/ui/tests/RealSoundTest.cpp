@@ -11,6 +11,7 @@
 #include "SoundServer.h"
 #include "TfrmMedia.h"
 #include "TfrmMediaR.h"
+#include "VideoArea.h"
 #include "WavPcm.h"
 
 #include "FakePlayerWindow.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QVideoWidget>
 #include <QtEndian>
 
 #include <cmath>
@@ -84,6 +86,27 @@ struct RealPlayerRig : mediatest::ContextRig {
 
 } // namespace
 
+// The device makes its QMediaPlayer at the first file (or prepare()); until
+// then every operation answers as for a device with nothing open.
+TEST(QtMediaPlayer, BeforeTheFirstFileEveryOperationAnswersAsNotOpen)
+{
+    QtMediaPlayer device;
+    device.play();
+    device.pause();
+    device.resume();
+    device.stop();
+    device.seek(500);
+    device.routeVideo(false);
+    device.close();
+    EXPECT_EQ(device.mode(), DeviceMode::NotOpen);
+    EXPECT_EQ(device.positionMs(), 0);
+    EXPECT_EQ(device.lengthMs(), 0);
+    EXPECT_FALSE(device.atEnd());
+    device.prepare();
+    EXPECT_EQ(device.mode(), DeviceMode::NotOpen);
+    EXPECT_EQ(device.positionMs(), 0);
+}
+
 TEST(RealPlayback, EveryKindOfFilePlaysToItsEndInAQueue)
 {
     SKIP_WITHOUT_SOUND_SERVER();
@@ -116,9 +139,12 @@ TEST(RealPlayback, AVideoPlaysInThePlayerWindow)
     TfrmMediaR frmMediaR(c.ctx);
     int done = 0;
     frmMediaR.setOnQueueDone([&] { ++done; });
+    EXPECT_EQ(frmMediaR.videoView->video(), nullptr) << "made for the first video, not with the window";
     frmMediaR.PlayFile(mediatest::fixture("clip.mpg"), false);
     EXPECT_FALSE(frmMediaR.isVisible());
     EXPECT_TRUE(frmMediaR.player().playing());
+    ASSERT_NE(frmMediaR.videoView->video(), nullptr);
+    EXPECT_EQ(frmMediaR.videoView->video()->geometry(), frmMediaR.videoView->rect());
     ASSERT_TRUE(waitFor([&] { return done > 0 || !c.messages.shown.isEmpty(); }, 10000));
     for (const auto& m : c.messages.shown)
         ADD_FAILURE() << m.text.toStdString();
@@ -144,11 +170,13 @@ TEST(RealPlayback, TheMediaWindowPlaysSoundAndVideo)
     EXPECT_EQ(frmMedia.mode(), TfrmMedia::Mode::Sound);
     ASSERT_TRUE(waitFor([&] { return !frmMedia.isVisible(); }, 10000)) << "closes at the end";
     EXPECT_TRUE(c.messages.shown.isEmpty());
+    EXPECT_EQ(frmMedia.videoView->video(), nullptr) << "a sound needs no video widget";
 
     frmMedia.ShowMedia(mpg, 1, true, true, false);
     EXPECT_EQ(frmMedia.mode(), TfrmMedia::Mode::Video);
     ASSERT_TRUE(waitFor([&] { return frmMedia.device().lengthMs() > 0 && frmMedia.Suwak->x() > 115; }, 10000));
     EXPECT_EQ(frmMedia.device().mode(), DeviceMode::Playing);
+    EXPECT_NE(frmMedia.videoView->video(), nullptr);
     ASSERT_TRUE(waitFor([&] { return !frmMedia.playing(); }, 15000)) << "the end of the video";
     EXPECT_EQ(frmMedia.Suwak->x(), 115 + 221);
     frmMedia.close();

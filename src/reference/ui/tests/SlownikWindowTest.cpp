@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,27 @@ TEST(TfrmSlownik, ShowingListsEverythingAndMakesTheLetterButtons)
     QTest::keyClick(r.window.edtSzukaj, Qt::Key_Escape);
     EXPECT_FALSE(r.window.isVisible());
     EXPECT_TRUE(r.window.letterButtons().isEmpty()) << "the letter buttons go with each hiding";
+}
+
+// The file is read only when asked for: in the background (as the program does
+// once its login window shows), or by the first search or look-up.
+TEST(TfrmSlownik, LoadsInTheBackgroundWhenAskedOrAtTheFirstLookUp)
+{
+    SlownikRig background;
+    QTest::qWait(50);
+    EXPECT_FALSE(background.window.dictionaryReady());
+    background.window.LoadInBackground();
+    QElapsedTimer t;
+    t.start();
+    while (!background.window.dictionaryReady() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(background.window.dictionaryReady()) << "moved into the model without a search";
+    EXPECT_EQ(background.window.model().listCount(), 22);
+
+    SlownikRig onDemand;
+    EXPECT_FALSE(onDemand.window.dictionaryReady());
+    EXPECT_FALSE(onDemand.window.DictionaryForm(QStringLiteral("dogs")).isEmpty());
+    EXPECT_TRUE(onDemand.window.dictionaryReady());
 }
 
 TEST(TfrmSlownik, SearchBoxRanksEndingsAndWholeWords)
