@@ -1,11 +1,13 @@
 #include "QtMediaPlayer.h"
 
+#include "OpenAudioStreams.h"
 #include "WinPath.h"
 
 #include <QUrl>
 
 QtMediaPlayer::QtMediaPlayer(QObject* videoOutput, QObject* parent) : QObject(parent), m_videoOutput(videoOutput)
 {
+    ++OpenAudioStreams::players;
     m_player.setAudioOutput(&m_audio);
     connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::statusChanged);
     connect(&m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
@@ -15,6 +17,7 @@ QtMediaPlayer::~QtMediaPlayer()
 {
     m_onFailure = nullptr;
     m_player.stop();
+    --OpenAudioStreams::players;
 }
 
 Failure QtMediaPlayer::failureFor(const QString& text) const
