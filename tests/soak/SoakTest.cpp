@@ -1,0 +1,290 @@
+// The program soaked: round after round, every exercise window of the two
+// sample courses opened from the table of contents, answered, checked and
+// closed (the program started and ended on each course), a recording made
+// and played back in a window that records, and the shared player playing a
+// sound and recording on the real devices (the sound server's null sink).
+// After a warm-up round nothing the process holds may grow: open files,
+// running timers, sound devices, live objects; resident memory only within a
+// small slope.
+//
+// ORVANTA_SOAK_ROUNDS sets the rounds after the warm-up (2 by default); the
+// figures of every round are printed. Needs the sound server of
+// scripts/with-services.sh (skipped without one).
+#include "KindRuns.h"
+#include "ProgramRig.h"
+#include "ResourceProbe.h"
+
+#include "HoldToRecord.h"
+#include "QtAudioInput.h"
+#include "QtAudioOutput.h"
+#include "QtMediaPlayer.h"
+#include "RecordPlayButtons.h"
+#include "SoundServerProbe.h"
+#include "TLumResButton.h"
+#include "TfrmMediaR.h"
+#include "TfrmUkladanka.h"
+#include "TestSupport.h"
+#include "WavPcm.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+using namespace uidrive;
+
+namespace {
+
+int roundsWanted()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ORVANTA_SOAK_ROUNDS", &ok);
+    return ok && n > 0 ? n : 2;
+}
+
+// Runs the event loop until `done` or `ms` have passed.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// A 440 Hz tone, 16-bit mono.
+QByteArray tone(int ms)
+{
+    WavPcm pcm;
+    pcm.sampleRate = 22050;
+    pcm.channels = 1;
+    const int n = pcm.sampleRate * ms / 1000;
+    pcm.samples.resize(n * 2);
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / pcm.sampleRate)),
+                                pcm.samples.data() + 2 * i);
+    return pcm.toWav();
+}
+
+void print(const char* label, const ResourceSample& s, qint64 ms)
+{
+    std::printf("%-8s %9lld KiB resident %9lld KiB heap %5d files %7d objects %4d timers %d/%d/%d out/in/players %6lld ms\n", label,
+                s.residentKiB, s.heapKiB, s.openFiles, s.liveObjects, s.activeTimers, s.audioOutputs, s.audioInputs,
+                s.mediaPlayers, ms);
+    std::fflush(stdout);
+}
+
+class Soak : public testing::Test, public ProgramRig {
+protected:
+    void TearDown() override { closeProgram(); }
+
+    void round(int n);
+    void recordAndPlayBack();
+    void playAndRecordOnTheSharedPlayer();
+
+    // The program's one sound output, as main makes it.
+    QtAudioOutput speaker;
+    QString tonePath;
+    // What the process holds after each round: with each course's program
+    // still running (its windows all closed again), and with both ended.
+    const ResourceProbe* probe = nullptr;
+    QMap<QString, QList<ResourceSample>> series;
+};
+
+void Soak::round(int n)
+{
+    for (const QString& course : kindCourses()) {
+        SCOPED_TRACE(course.toStdString());
+        const QString folder = tmp.path() + QStringLiteral("/") + course;
+        if (n == 0)
+            prepare(folder, course);
+        else
+            reuse(folder, course);
+        QDir::setCurrent(appDir);
+        ASSERT_TRUE(start(Openers::Real));
+        if (n == 0)
+            writeMediaStandIns();
+        logInToLearning();
+        runKinds(course);
+        if (course == QStringLiteral("selko"))
+            recordAndPlayBack();
+        settle();
+        series[course] << probe->sample();
+        closeProgram();
+    }
+    playAndRecordOnTheSharedPlayer();
+    // An exercise window left open long enough shows the learner's one-time
+    // notice; on a busy machine a round can take that long.
+    QStringList shown = shownTexts();
+    for (int notice : {90, 91, 92})
+        shown.removeAll(uiText(notice));
+    EXPECT_EQ(shown, QStringList());
+    // What the fakes log would grow from round to round.
+    messages.shown.clear();
+    mediaDevice.clearLog();
+    skin.clearLog();
+}
+
+// The puzzle's record button held down: after the arming time the
+// microphone records until the release; then its recording is played back
+// through the program's sound output.
+void Soak::recordAndPlayBack()
+{
+    clickRow(rowOf(QStringLiteral("pc_rodzina_szyk.xml"), 9), 300);
+    auto* w = shownExercise<TfrmUkladanka>("TfrmUkladanka");
+    ASSERT_NE(w, nullptr);
+    RecordPlayButtons& buttons = *w->recording;
+    ASSERT_TRUE(buttons.btnRec->isVisible());
+    const QPoint at = buttons.btnRec->rect().center();
+    QTest::mousePress(buttons.btnRec, Qt::LeftButton, {}, at);
+    mediaClock.advance(HoldToRecord::ArmingMs);
+    EXPECT_TRUE(buttons.recording());
+    // The recorder collects on its clock's timer while the learner speaks.
+    for (int i = 0; i < 15; ++i) {
+        QTest::qWait(20);
+        mediaClock.advance(20);
+    }
+    QTest::mouseRelease(buttons.btnRec, Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_FALSE(buttons.recording());
+    EXPECT_TRUE(buttons.btnPlayRecorded->isVisible());
+    click(buttons.btnPlayRecorded);
+    EXPECT_TRUE(waitFor([&] { return !speaker.isPlaying(); }, 5000));
+    key(w, Qt::Key_Escape);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The shared player and recorder on the real devices, made and ended each
+// round: a sound played to its end, then a recording saved.
+void Soak::playAndRecordOnTheSharedPlayer()
+{
+    TfrmMediaR player(ctx);
+    int done = 0;
+    player.setOnQueueDone([&] { ++done; });
+    player.PlayFile(tonePath, false);
+    EXPECT_TRUE(waitFor([&] { return done > 0 || !messages.shown.isEmpty(); }, 10000)) << "the sound ends";
+    const QString recording = tmp.path() + QStringLiteral("/usr_soak.wav");
+    EXPECT_TRUE(player.StartRecording(recording));
+    waitFor([] { return false; }, 300);
+    player.StopRecording(true);
+    // A WAVE file; on a busy machine the sound server may not have delivered
+    // any sound yet (what is recorded is tested with the player).
+    EXPECT_GE(QFileInfo(recording).size(), 44) << "a recording saved";
+    QFile::remove(recording);
+}
+
+} // namespace
+
+// The probe sees what a leak would leave (objects, a running timer, an open
+// file, a sound output and input held open) and sees each go again.
+TEST(ResourceProbe, FollowsObjectsTimersFilesAndSoundDevices)
+{
+    const ResourceProbe probe;
+    const ResourceSample before = probe.sample();
+    auto* owner = new QObject;
+    auto* timer = new QTimer(owner);
+    timer->start(1000);
+    auto* file = new QFile(QStringLiteral("/proc/self/status"), owner);
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+    const ResourceSample during = probe.sample();
+    EXPECT_EQ(during.liveObjects - before.liveObjects, 3);
+    EXPECT_EQ(during.objectsByClass.value("QTimer") - before.objectsByClass.value("QTimer"), 1);
+    EXPECT_EQ(during.activeTimers - before.activeTimers, 1);
+    EXPECT_EQ(during.openFiles - before.openFiles, 1);
+    const QStringList grew = Growth(before, during).split(u'\n');
+    for (const char* figure : {"open files", "active timers", "live objects", "QTimer", "QFile", "QObject"})
+        EXPECT_EQ(grew.filter(QRegularExpression(QStringLiteral("^%1: ").arg(QLatin1String(figure)))).size(), 1)
+            << figure << " in " << grew.join(u'|').toStdString();
+    delete owner;
+    EXPECT_EQ(Growth(before, probe.sample()), QString());
+
+    if (!mediatest::SoundServerProblem().isEmpty())
+        return;
+    {
+        QtAudioOutput speaker;
+        QtAudioInput microphone;
+        ASSERT_TRUE(speaker.playWav(tone(50)));
+        ASSERT_TRUE(microphone.start(16000).ok());
+        const ResourceSample open = probe.sample();
+        EXPECT_EQ(open.audioOutputs - before.audioOutputs, 1);
+        EXPECT_EQ(open.audioInputs - before.audioInputs, 1);
+        // A sound that has ended leaves its output idle, still held, until
+        // the next sound or stop().
+        EXPECT_TRUE(waitFor([&] { return !speaker.isPlaying(); }, 5000));
+        EXPECT_EQ(probe.sample().audioOutputs - before.audioOutputs, 1);
+        speaker.stop();
+        microphone.stop();
+        const ResourceSample closed = probe.sample();
+        EXPECT_EQ(closed.audioOutputs, before.audioOutputs);
+        EXPECT_EQ(closed.audioInputs, before.audioInputs);
+    }
+    {
+        QtMediaPlayer player;
+        EXPECT_EQ(probe.sample().mediaPlayers - before.mediaPlayers, 1);
+    }
+    EXPECT_EQ(probe.sample().mediaPlayers, before.mediaPlayers);
+}
+
+TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
+{
+    if (const QString problem = mediatest::SoundServerProblem(); !problem.isEmpty())
+        GTEST_SKIP() << problem.toStdString() << " (run under scripts/with-services.sh)";
+    soundOutput = &speaker;
+    tonePath = tmp.path() + QStringLiteral("/tone.wav");
+    testsupport::writeAll(tonePath, tone(300));
+    const QString cwd = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
+
+    const ResourceProbe probe;
+    this->probe = &probe;
+    const int rounds = roundsWanted();
+    QElapsedTimer clock;
+    for (int n = 0; n <= rounds; ++n) {
+        clock.start();
+        round(n);
+        if (HasFatalFailure())
+            return;
+        series[QStringLiteral("ended")] << probe.sample();
+        const QString label = n == 0 ? QStringLiteral("warm-up") : QStringLiteral("round %1").arg(n);
+        for (auto it = series.cbegin(); it != series.cend(); ++it)
+            print(qPrintable(label + u' ' + it.key()), it.value().last(), clock.elapsed());
+    }
+
+    for (auto it = series.cbegin(); it != series.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QList<ResourceSample>& s = it.value();
+        const ResourceSample& first = s.first();
+        for (int n = 1; n <= rounds; ++n)
+            EXPECT_EQ(Growth(first, s[n]), QString()) << "round " << n << " held more than the warm-up";
+        // Memory left behind each round (a window, its pictures) is hundreds
+        // of kilobytes at least, and a leak leaves it in every round. Both
+        // figures also take one-time steps (the first session after the
+        // learner's results exist, a thread's arena, a cache filled), so the
+        // smallest growth of any round is what is compared.
+        qint64 leastResident = std::numeric_limits<qint64>::max();
+        qint64 leastHeap = std::numeric_limits<qint64>::max();
+        for (int n = 1; n <= rounds; ++n) {
+            leastResident = std::min(leastResident, s[n].residentKiB - s[n - 1].residentKiB);
+            leastHeap = std::min(leastHeap, s[n].heapKiB - s[n - 1].heapKiB);
+        }
+        EXPECT_LT(leastHeap, 256) << "the heap grows by at least " << leastHeap << " KiB every round";
+        EXPECT_LT(double(leastResident), 0.01 * double(first.residentKiB))
+            << "resident memory grows by at least " << leastResident << " KiB every round";
+        std::printf("%s: resident memory at the end %.3f of the warm-up's, %+.5f of it a round on average, "
+                    "at least %+.5f in every round; heap %+.0f KiB a round on average, at least %+lld KiB\n",
+                    qPrintable(it.key()), double(s.last().residentKiB) / double(first.residentKiB),
+                    double(s.last().residentKiB - first.residentKiB) / rounds / double(first.residentKiB),
+                    double(leastResident) / double(first.residentKiB),
+                    double(s.last().heapKiB - first.heapKiB) / rounds, leastHeap);
+    }
+}
