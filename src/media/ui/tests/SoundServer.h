@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundServerProbe.h"
+#include "RealSound.h"
 #include "TestShellContext.h"
 
 #include <QString>

@@ -1,9 +1,16 @@
-#include "SoundServerProbe.h"
+#include "RealSound.h"
+
+#include "WavPcm.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QtEndian>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace mediatest {
@@ -29,6 +36,27 @@ QString SoundServerProblem()
     if (!ok)
         return QStringLiteral("the sound server at %1 does not answer").arg(QString::fromLocal8Bit(path));
     return {};
+}
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+QByteArray tone(double hz, int ms, int rate)
+{
+    WavPcm pcm;
+    pcm.sampleRate = rate;
+    pcm.channels = 1;
+    const int n = rate * ms / 1000;
+    pcm.samples.resize(n * 2);
+    for (int i = 0; i < n; ++i)
+        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hz * i / rate)), pcm.samples.data() + 2 * i);
+    return pcm.toWav();
 }
 
 } // namespace mediatest
