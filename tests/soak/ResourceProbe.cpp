@@ -86,6 +86,7 @@ ResourceSample ResourceProbe::sample() const
     s.heapKiB = qint64((heap.uordblks + heap.hblkhd) / 1024);
     // The listing's own handle is among the entries, in every sample alike.
     s.openFiles = int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    s.threads = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
     s.audioOutputs = OpenAudioStreams::outputs;
     s.audioInputs = OpenAudioStreams::inputs;
     s.mediaPlayers = OpenAudioStreams::players;

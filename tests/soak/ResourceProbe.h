@@ -10,6 +10,7 @@ struct ResourceSample {
     qint64 residentKiB = 0; // VmRSS of /proc/self/status
     qint64 heapKiB = 0;     // what the allocator has handed out and not had back (mallinfo2)
     int openFiles = 0;      // entries of /proc/self/fd
+    int threads = 0;        // entries of /proc/self/task
     int liveObjects = 0;    // QObjects made on the interface thread and not yet destroyed
     int activeTimers = 0;   // timers those objects have running
     int audioOutputs = 0;   // OpenAudioStreams
@@ -32,5 +33,6 @@ public:
 };
 
 // What grew from `before` to `after`, one line per figure or class ("" when
-// nothing did); resident memory is left to the caller.
+// nothing did); memory and threads, which also take one-time steps, are
+// left to the caller.
 QString Growth(const ResourceSample& before, const ResourceSample& after);

@@ -19,12 +19,11 @@
 #include "QtAudioOutput.h"
 #include "QtMediaPlayer.h"
 #include "RecordPlayButtons.h"
-#include "SoundServerProbe.h"
+#include "RealSound.h"
 #include "TLumResButton.h"
 #include "TfrmMediaR.h"
 #include "TfrmUkladanka.h"
 #include "TestSupport.h"
-#include "WavPcm.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,11 +31,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -51,35 +48,15 @@ int roundsWanted()
     return ok && n > 0 ? n : 2;
 }
 
-// Runs the event loop until `done` or `ms` have passed.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-// A 440 Hz tone, 16-bit mono.
-QByteArray tone(int ms)
-{
-    WavPcm pcm;
-    pcm.sampleRate = 22050;
-    pcm.channels = 1;
-    const int n = pcm.sampleRate * ms / 1000;
-    pcm.samples.resize(n * 2);
-    for (int i = 0; i < n; ++i)
-        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / pcm.sampleRate)),
-                                pcm.samples.data() + 2 * i);
-    return pcm.toWav();
-}
+using mediatest::tone;
+using mediatest::waitFor;
 
 void print(const char* label, const ResourceSample& s, qint64 ms)
 {
-    std::printf("%-8s %9lld KiB resident %9lld KiB heap %5d files %7d objects %4d timers %d/%d/%d out/in/players %6lld ms\n", label,
-                s.residentKiB, s.heapKiB, s.openFiles, s.liveObjects, s.activeTimers, s.audioOutputs, s.audioInputs,
-                s.mediaPlayers, ms);
+    std::printf("%-14s %6lld KiB resident %6lld KiB heap %3d files %3d threads %4d objects %2d timers "
+                "%d/%d/%d out/in/players %6lld ms\n",
+                label, s.residentKiB, s.heapKiB, s.openFiles, s.threads, s.liveObjects, s.activeTimers,
+                s.audioOutputs, s.audioInputs, s.mediaPlayers, ms);
     std::fflush(stdout);
 }
 
@@ -88,6 +65,10 @@ protected:
     void TearDown() override { closeProgram(); }
 
     void round(int n);
+    // Adds `s` to its series after comparing it with the series' first: only
+    // the first keeps its objects by class, so that the samples kept add
+    // next to nothing to the heap they measure.
+    void record(const QString& name, ResourceSample s);
     void recordAndPlayBack();
     void playAndRecordOnTheSharedPlayer();
 
@@ -118,7 +99,7 @@ void Soak::round(int n)
         if (course == QStringLiteral("selko"))
             recordAndPlayBack();
         settle();
-        series[course] << probe->sample();
+        record(course, probe->sample());
         closeProgram();
     }
     playAndRecordOnTheSharedPlayer();
@@ -132,6 +113,17 @@ void Soak::round(int n)
     messages.shown.clear();
     mediaDevice.clearLog();
     skin.clearLog();
+}
+
+void Soak::record(const QString& name, ResourceSample s)
+{
+    QList<ResourceSample>& kept = series[name];
+    if (!kept.isEmpty()) {
+        EXPECT_EQ(Growth(kept.first(), s), QString())
+            << name.toStdString() << ", round " << kept.size() << ": held more than after the warm-up";
+        s.objectsByClass.clear();
+    }
+    kept << s;
 }
 
 // The puzzle's record button held down: after the arming time the
@@ -213,7 +205,7 @@ TEST(ResourceProbe, FollowsObjectsTimersFilesAndSoundDevices)
     {
         QtAudioOutput speaker;
         QtAudioInput microphone;
-        ASSERT_TRUE(speaker.playWav(tone(50)));
+        ASSERT_TRUE(speaker.playWav(tone(440, 50)));
         ASSERT_TRUE(microphone.start(16000).ok());
         const ResourceSample open = probe.sample();
         EXPECT_EQ(open.audioOutputs - before.audioOutputs, 1);
@@ -241,7 +233,7 @@ TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
         GTEST_SKIP() << problem.toStdString() << " (run under scripts/with-services.sh)";
     soundOutput = &speaker;
     tonePath = tmp.path() + QStringLiteral("/tone.wav");
-    testsupport::writeAll(tonePath, tone(300));
+    testsupport::writeAll(tonePath, tone(440, 300));
     const QString cwd = QDir::currentPath();
     const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
 
@@ -254,7 +246,7 @@ TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
         round(n);
         if (HasFatalFailure())
             return;
-        series[QStringLiteral("ended")] << probe.sample();
+        record(QStringLiteral("ended"), probe.sample());
         const QString label = n == 0 ? QStringLiteral("warm-up") : QStringLiteral("round %1").arg(n);
         for (auto it = series.cbegin(); it != series.cend(); ++it)
             print(qPrintable(label + u' ' + it.key()), it.value().last(), clock.elapsed());
@@ -264,19 +256,25 @@ TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
         SCOPED_TRACE(it.key().toStdString());
         const QList<ResourceSample>& s = it.value();
         const ResourceSample& first = s.first();
-        for (int n = 1; n <= rounds; ++n)
-            EXPECT_EQ(Growth(first, s[n]), QString()) << "round " << n << " held more than the warm-up";
         // Memory left behind each round (a window, its pictures) is hundreds
-        // of kilobytes at least, and a leak leaves it in every round. Both
-        // figures also take one-time steps (the first session after the
-        // learner's results exist, a thread's arena, a cache filled), so the
-        // smallest growth of any round is what is compared.
+        // of kilobytes at least, and a leak leaves it in every round. Memory
+        // and threads also take one-time steps (the first session after the
+        // learner's results exist, a pool thread that stays, its malloc
+        // arena, a cache filled), so the smallest growth of any round is
+        // what is compared.
         qint64 leastResident = std::numeric_limits<qint64>::max();
         qint64 leastHeap = std::numeric_limits<qint64>::max();
+        int leastThreads = std::numeric_limits<int>::max();
         for (int n = 1; n <= rounds; ++n) {
             leastResident = std::min(leastResident, s[n].residentKiB - s[n - 1].residentKiB);
             leastHeap = std::min(leastHeap, s[n].heapKiB - s[n - 1].heapKiB);
+            leastThreads = std::min(leastThreads, s[n].threads - s[n - 1].threads);
         }
+        EXPECT_LE(leastThreads, 0) << "a thread more every round";
+        // Under valgrind the allocator is valgrind's (no heap figure) and the
+        // resident memory valgrind's own: its leak check is the measure.
+        if (first.heapKiB == 0)
+            continue;
         EXPECT_LT(leastHeap, 256) << "the heap grows by at least " << leastHeap << " KiB every round";
         EXPECT_LT(double(leastResident), 0.01 * double(first.residentKiB))
             << "resident memory grows by at least " << leastResident << " KiB every round";
