@@ -2,7 +2,7 @@
 # The soak test (tests/soak) at length, on a virtual display and the
 # PulseAudio null sink of scripts/with-services.sh:
 #
-#   bash scripts/soak.sh [ROUNDS]              # 200 rounds after the warm-up
+#   bash scripts/soak.sh [ROUNDS]              # 200 rounds after the warm-up (about 40 min)
 #   bash scripts/soak.sh --valgrind [ROUNDS]   # memcheck, 1 round by default
 #   bash scripts/soak.sh --heaptrack [ROUNDS]  # heaptrack, 4 rounds by default
 #

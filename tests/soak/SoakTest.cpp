@@ -1,11 +1,11 @@
-// The program soaked: round after round, every exercise window of the two
-// sample courses opened from the table of contents, answered, checked and
-// closed (the program started and ended on each course), a recording made
-// and played back in a window that records, and the shared player playing a
-// sound and recording on the real devices (the sound server's null sink).
-// After a warm-up round nothing the process holds may grow: open files,
-// running timers, sound devices, live objects; resident memory only within a
-// small slope.
+// The program soaked. A round is every exercise window of a sample course
+// opened from the table of contents, answered, checked and closed, a
+// recording made and played back in a window that records, and the shared
+// player playing a sound and recording on the real devices (the sound
+// server's null sink). Rounds run in one long session on each course, then
+// with the program started and ended on both courses each round. After a
+// warm-up round nothing the process holds may grow: open files, running
+// timers, sound devices, live objects; threads and memory not in every round.
 //
 // ORVANTA_SOAK_ROUNDS sets the rounds after the warm-up (2 by default); the
 // figures of every round are printed. Needs the sound server of
@@ -64,7 +64,10 @@ class Soak : public testing::Test, public ProgramRig {
 protected:
     void TearDown() override { closeProgram(); }
 
-    void round(int n);
+    void startOn(const QString& course);
+    // Every exercise window of `course` once, the puzzle's recording, the
+    // shared player's sound and recording (the program started on it).
+    void pass(const QString& course);
     // Adds `s` to its series after comparing it with the series' first: only
     // the first keeps its objects by class, so that the samples kept add
     // next to nothing to the heap they measure.
@@ -75,41 +78,44 @@ protected:
     // The program's one sound output, as main makes it.
     QtAudioOutput speaker;
     QString tonePath;
-    // What the process holds after each round: with each course's program
-    // still running (its windows all closed again), and with both ended.
-    const ResourceProbe* probe = nullptr;
+    // What the process holds after each round, by series: "<course> session"
+    // (one program kept running, its windows closed again after each round)
+    // and "programs ended" (a program started and ended on each course).
     QMap<QString, QList<ResourceSample>> series;
 };
 
-void Soak::round(int n)
+// Starts the program on `course` and logs the learner in; the first time,
+// the installation is laid out.
+void Soak::startOn(const QString& course)
 {
-    for (const QString& course : kindCourses()) {
-        SCOPED_TRACE(course.toStdString());
-        const QString folder = tmp.path() + QStringLiteral("/") + course;
-        if (n == 0)
-            prepare(folder, course);
-        else
-            reuse(folder, course);
-        QDir::setCurrent(appDir);
-        ASSERT_TRUE(start(Openers::Real));
-        if (n == 0)
-            writeMediaStandIns();
-        logInToLearning();
-        runKinds(course);
-        if (course == QStringLiteral("selko"))
-            recordAndPlayBack();
-        settle();
-        record(course, probe->sample());
-        closeProgram();
-    }
+    const QString folder = tmp.path() + QStringLiteral("/") + course;
+    const bool first = !QFileInfo::exists(folder);
+    if (first)
+        prepare(folder, course);
+    else
+        reuse(folder, course);
+    QDir::setCurrent(appDir);
+    ASSERT_TRUE(start(Openers::Real));
+    if (first)
+        writeMediaStandIns();
+    logInToLearning();
+}
+
+void Soak::pass(const QString& course)
+{
+    SCOPED_TRACE(course.toStdString());
+    runKinds(course);
+    if (course == QStringLiteral("selko"))
+        recordAndPlayBack();
     playAndRecordOnTheSharedPlayer();
+    settle();
     // An exercise window left open long enough shows the learner's one-time
-    // notice; on a busy machine a round can take that long.
+    // notice; on a busy machine that can happen.
     QStringList shown = shownTexts();
     for (int notice : {90, 91, 92})
         shown.removeAll(uiText(notice));
     EXPECT_EQ(shown, QStringList());
-    // What the fakes log would grow from round to round.
+    // What the fakes log would grow from pass to pass.
     messages.shown.clear();
     mediaDevice.clearLog();
     skin.clearLog();
@@ -238,19 +244,37 @@ TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
     const auto restore = qScopeGuard([&] { QDir::setCurrent(cwd); });
 
     const ResourceProbe probe;
-    this->probe = &probe;
     const int rounds = roundsWanted();
     QElapsedTimer clock;
-    for (int n = 0; n <= rounds; ++n) {
-        clock.start();
-        round(n);
+    const auto sample = [&](const QString& name, int n) {
         if (HasFatalFailure())
             return;
-        record(QStringLiteral("ended"), probe.sample());
+        record(name, probe.sample());
         const QString label = n == 0 ? QStringLiteral("warm-up") : QStringLiteral("round %1").arg(n);
-        for (auto it = series.cbegin(); it != series.cend(); ++it)
-            print(qPrintable(label + u' ' + it.key()), it.value().last(), clock.elapsed());
+        print(qPrintable(label + u' ' + name), series[name].last(), clock.restart());
+    };
+    // A learner's long session on each course: the same windows again and
+    // again in one running program.
+    for (const QString& course : kindCourses()) {
+        clock.start();
+        startOn(course);
+        for (int n = 0; n <= rounds && !HasFatalFailure(); ++n) {
+            pass(course);
+            sample(course + QStringLiteral(" session"), n);
+        }
+        closeProgram();
     }
+    // The program started and ended again and again.
+    for (int n = 0; n <= rounds && !HasFatalFailure(); ++n) {
+        for (const QString& course : kindCourses()) {
+            startOn(course);
+            pass(course);
+            closeProgram();
+        }
+        sample(QStringLiteral("programs ended"), n);
+    }
+    if (HasFatalFailure())
+        return;
 
     for (auto it = series.cbegin(); it != series.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
