@@ -21,7 +21,15 @@
 #include "RecordPlayButtons.h"
 #include "RealSound.h"
 #include "TLumResButton.h"
+#include "TfrmCwiczenie.h"
+#include "OrvantaShell.h"
+#include "TfrmLekcja.h"
+#include "TfrmMain.h"
 #include "TfrmMediaR.h"
+#include "TfrmPomoc.h"
+#include "TfrmSlownik.h"
+#include "TfrmWyborCwiczenia.h"
+#include "TfrmWyborLekcji.h"
 #include "TfrmUkladanka.h"
 #include "TestSupport.h"
 
@@ -74,6 +82,7 @@ protected:
     void record(const QString& name, ResourceSample s);
     void recordAndPlayBack();
     void playAndRecordOnTheSharedPlayer();
+    void tourTheShell();
 
     // The program's one sound output, as main makes it.
     QtAudioOutput speaker;
@@ -105,15 +114,23 @@ void Soak::pass(const QString& course)
 {
     SCOPED_TRACE(course.toStdString());
     runKinds(course);
-    if (course == QStringLiteral("selko"))
+    if (course == QStringLiteral("selko")) {
         recordAndPlayBack();
+        tourTheShell();
+    }
     playAndRecordOnTheSharedPlayer();
     settle();
     // An exercise window left open long enough shows the learner's one-time
-    // notice; on a busy machine that can happen.
+    // notice; on a busy machine that can happen. The installation made from
+    // the text sources has neither the dictionary nor the pronunciation
+    // dictionary the sample build generates: the dictionary window and the
+    // trainer say so.
     QStringList shown = shownTexts();
     for (int notice : {90, 91, 92})
         shown.removeAll(uiText(notice));
+    shown.removeIf([](const QString& text) {
+        return text.contains(QStringLiteral("Slownik.txt")) || text.contains(QStringLiteral("slownik.dct"));
+    });
     EXPECT_EQ(shown, QStringList());
     // What the fakes log would grow from pass to pass.
     messages.shown.clear();
@@ -160,6 +177,59 @@ void Soak::recordAndPlayBack()
     key(w, Qt::Key_Escape);
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The rest of the program once: from the main window the help and the
+// handbook opened and closed, a word looked up in the dictionary, a lesson
+// of the pronunciation trainer, then a logout and a login back to the
+// table of contents.
+void Soak::tourTheShell()
+{
+    click(selection().findChild<TLumResButton*>(QStringLiteral("btn_nawigacja_wroc")));
+    settle();
+    ASSERT_TRUE(mainWindow().isVisible());
+    key(&mainWindow(), Qt::Key_F1);
+    settle();
+    TfrmPomoc* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->FollowLink(QStringLiteral("h_pres.html"));
+    click(help->btnBelkaWroc);
+    settle();
+    click(&mainWindow(), QPoint(700, 410)); // the handbook
+    settle();
+    help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->CloseAndReturn();
+    settle();
+    shell->exerciseServices().lookUpWord(QStringLiteral("house"));
+    settle();
+    EXPECT_TRUE(shell->dictionary().isVisible());
+    shell->dictionary().hide();
+
+    click(&mainWindow(), QPoint(900, 520)); // the pronunciation trainer
+    settle();
+    TfrmWyborLekcji& list = shell->lessonList();
+    ASSERT_TRUE(list.isVisible());
+    list.OpenLesson(1);
+    TfrmLekcja& lesson = shell->lessonWindow();
+    ASSERT_TRUE(lesson.isVisible());
+    for (size_t i = 0; i < lesson.phrases().size() && lesson.isVisible(); ++i) {
+        recognizer.queue(ScriptedRecognizer::accepted(lesson.phrases()[i].words.split(u'/'),
+                                                      {90, 90, 90, 90, 90, 90, 90, 90}));
+        QSignalSpy done(&lesson, &TfrmLekcja::attemptFinished);
+        click(lesson.btnRozpoznaj);
+        ASSERT_TRUE(done.count() > 0 || done.wait(10000));
+        click(lesson.btnNext);
+    }
+    click(list.btnWroc);
+    settle();
+    ASSERT_TRUE(mainWindow().isVisible());
+
+    messages.queueAnswer(1); // Yes, log out
+    click(mainWindow().btnWyloguj);
+    settle();
+    messages.shown.removeIf([&](const FakeMessageService::Shown& m) { return m.text == uiText(78); });
+    logInToLearning();
 }
 
 // The shared player and recorder on the real devices, made and ended each
