@@ -136,6 +136,7 @@ void Soak::pass(const QString& course)
     messages.shown.clear();
     mediaDevice.clearLog();
     skin.clearLog();
+    recognizer.clearCalls();
 }
 
 void Soak::record(const QString& name, ResourceSample s)
