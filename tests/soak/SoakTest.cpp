@@ -365,19 +365,24 @@ TEST_F(Soak, RoundsOfEveryWindowPlayingAndRecordingLeaveNothingBehind)
             leastHeap = std::min(leastHeap, s[n].heapKiB - s[n - 1].heapKiB);
             leastThreads = std::min(leastThreads, s[n].threads - s[n - 1].threads);
         }
-        EXPECT_LE(leastThreads, 0) << "a thread more every round";
         // Under valgrind the allocator is valgrind's (no heap figure) and the
         // resident memory valgrind's own: its leak check is the measure.
-        if (first.heapKiB == 0)
+        const bool memory = first.heapKiB != 0;
+        if (memory && rounds > 0)
+            std::printf("%s: resident memory at the end %.3f of the warm-up's, %+.5f of it a round on average, "
+                        "at least %+.5f in every round; heap %+.0f KiB a round on average, at least %+lld KiB\n",
+                        qPrintable(it.key()), double(s.last().residentKiB) / double(first.residentKiB),
+                        double(s.last().residentKiB - first.residentKiB) / rounds / double(first.residentKiB),
+                        double(leastResident) / double(first.residentKiB),
+                        double(s.last().heapKiB - first.heapKiB) / rounds, leastHeap);
+        // One round cannot tell a step from a leak.
+        if (rounds < 2)
+            continue;
+        EXPECT_LE(leastThreads, 0) << "a thread more every round";
+        if (!memory)
             continue;
         EXPECT_LT(leastHeap, 256) << "the heap grows by at least " << leastHeap << " KiB every round";
         EXPECT_LT(double(leastResident), 0.01 * double(first.residentKiB))
             << "resident memory grows by at least " << leastResident << " KiB every round";
-        std::printf("%s: resident memory at the end %.3f of the warm-up's, %+.5f of it a round on average, "
-                    "at least %+.5f in every round; heap %+.0f KiB a round on average, at least %+lld KiB\n",
-                    qPrintable(it.key()), double(s.last().residentKiB) / double(first.residentKiB),
-                    double(s.last().residentKiB - first.residentKiB) / rounds / double(first.residentKiB),
-                    double(leastResident) / double(first.residentKiB),
-                    double(s.last().heapKiB - first.heapKiB) / rounds, leastHeap);
     }
 }
