@@ -18,6 +18,7 @@ PKGS=(
   gstreamer1.0-plugins-bad # the MPEG program-stream demuxer of the course's videos
   # headless display and audio for tests and screenshots
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils imagemagick
+  valgrind heaptrack # the soak test's leak runs (scripts/soak.sh)
   # fonts
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-wine
   fonts-crosextra-carlito # the narrower stand-in for Trebuchet MS

@@ -1,5 +1,6 @@
 #include "QtMediaPlayer.h"
 
+#include "OpenAudioStreams.h"
 #include "WinPath.h"
 
 #include <QUrl>
@@ -12,8 +13,10 @@ QtMediaPlayer::QtMediaPlayer(std::function<QObject*()> videoOutput, QObject* par
 QtMediaPlayer::~QtMediaPlayer()
 {
     m_onFailure = nullptr;
-    if (m_player)
+    if (m_player) {
         m_player->stop();
+        --OpenAudioStreams::players;
+    }
 }
 
 QMediaPlayer& QtMediaPlayer::player()
@@ -24,6 +27,7 @@ QMediaPlayer& QtMediaPlayer::player()
         m_player->setAudioOutput(m_audio.get());
         connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::statusChanged);
         connect(m_player.get(), &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::errorOccurred);
+        ++OpenAudioStreams::players;
     }
     return *m_player;
 }

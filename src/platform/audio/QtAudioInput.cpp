@@ -1,5 +1,7 @@
 #include "QtAudioInput.h"
 
+#include "OpenAudioStreams.h"
+
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QEventLoop>
@@ -37,11 +39,13 @@ Status QtAudioInput::start(int sampleRate)
     m_partial.clear();
 
     m_source = std::make_unique<QAudioSource>(device, m_format);
+    ++OpenAudioStreams::inputs;
     m_io = m_source->start();
     if (!m_io || !checkSource()) {
         if (!m_error)
             m_error = Failure::error(QStringLiteral("Nie można rozpocząć nagrywania z mikrofonu."));
         m_source.reset();
+        --OpenAudioStreams::inputs;
         m_io = nullptr;
         return *m_error;
     }
@@ -125,8 +129,10 @@ void QtAudioInput::convert(const QByteArray& bytes, std::vector<int16_t>& out)
 
 void QtAudioInput::stop()
 {
-    if (m_source)
+    if (m_source) {
         m_source->stop();
-    m_source.reset();
+        m_source.reset();
+        --OpenAudioStreams::inputs;
+    }
     m_io = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "QtAudioOutput.h"
 
 #include "CompressedAudio.h"
+#include "OpenAudioStreams.h"
 #include "WavPcm.h"
 
 #include <QAudioBuffer>
@@ -82,6 +83,7 @@ bool QtAudioOutput::playWav(const QByteArray& wav)
     m_buffer.setData(pcm->samples);
     m_buffer.open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(device, formatOf(*pcm));
+    ++OpenAudioStreams::outputs;
     m_durationUs = pcm->frameCount() * 1000000 / pcm->sampleRate;
     // When the buffer is used up the sink goes idle and is left open: stopping
     // it would cut what the server still holds. The next sound or stop()
@@ -186,6 +188,7 @@ void QtAudioOutput::stop()
     if (m_sink) {
         m_sink->stop();
         m_sink.reset();
+        --OpenAudioStreams::outputs;
     }
     m_buffer.close();
 }

@@ -29,32 +29,12 @@
 
 namespace {
 
-// Runs the event loop until `done` or `ms` have passed.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
+using mediatest::tone;
+using mediatest::waitFor;
 
 void idle(int ms)
 {
     waitFor([] { return false; }, ms);
-}
-
-// A 16-bit mono tone.
-QByteArray tone(double hz, int ms, int rate = 44100)
-{
-    WavPcm pcm;
-    pcm.sampleRate = rate;
-    pcm.channels = 1;
-    const int n = rate * ms / 1000;
-    pcm.samples.resize(n * 2);
-    for (int i = 0; i < n; ++i)
-        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hz * i / rate)), pcm.samples.data() + 2 * i);
-    return pcm.toWav();
 }
 
 // The strength of one frequency in a stretch of samples (Goertzel).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RealSound.h"
 #include "TestShellContext.h"
 
 #include <QString>
@@ -7,10 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace mediatest {
-
-// Empty when the PulseAudio server named by PULSE_SERVER takes connections;
-// otherwise why not (scripts/with-services.sh starts one for the tests).
-QString SoundServerProblem();
 
 // Skips the test with the reason when there is no sound server.
 #define SKIP_WITHOUT_SOUND_SERVER()                                                                              \
