@@ -15,6 +15,44 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The engine's settings with the options of trainer-recognize and trainer-batch
+// applied: --lattice-weight, --minimum-good-share, --noise-floor (dB under
+// the speech), --silence-probability, --gop-centre and --gop-width. Fails with a
+// message on stderr for an option that is not a number.
+std::optional<SphinxSettings> EngineSettings(const CliArgs& args, CliIo& io)
+{
+    SphinxSettings settings = DefaultSphinxSettings();
+    const struct {
+        const char* name;
+        double* value;
+    } options[] = {{"lattice-weight", &settings.latticeWeight},
+                   {"minimum-good-share", &settings.minimumGoodShare},
+                   {"noise-floor", &settings.noiseFloorBelowSpeechDb},
+                   {"silence-probability", &settings.silenceProbability},
+                   {"gop-centre", &settings.calibration.centre},
+                   {"gop-width", &settings.calibration.width}};
+    for (const auto& o : options) {
+        const QString name = QString::fromLatin1(o.name);
+        if (!args.has(name))
+            continue;
+        bool ok = false;
+        const double v = args.value(name).toDouble(&ok);
+        if (!ok || !std::isfinite(v)) {
+            CliFail(io, QStringLiteral("--%1 needs a number, not \"%2\"").arg(name, args.value(name)));
+            return std::nullopt;
+        }
+        *o.value = v;
+    }
+    return settings;
+}
+
+} // namespace
+
 // trainer-task WORD/WORD/...: writes tmp.dct and tmp.lat in the working folder
 // from its slownik.dct and tmp0.dct.
 int CliTrainerTask(const CliArgs& args, CliIo& io)
@@ -90,9 +128,9 @@ int CliTrainerRecognize(const CliArgs& args, CliIo& io)
     if (!leadIn)
         return 1;
 
-    SphinxSettings settings = DefaultSphinxSettings();
-    if (args.has(QStringLiteral("lattice-weight")))
-        settings.latticeWeight = args.value(QStringLiteral("lattice-weight")).toDouble();
+    const std::optional<SphinxSettings> settings = EngineSettings(args, io);
+    if (!settings)
+        return 1;
     std::unique_ptr<IAudioInput> input;
     if (!wav.isEmpty())
         input = std::make_unique<FileAudioInput>(wav, *leadIn);
@@ -102,7 +140,7 @@ int CliTrainerRecognize(const CliArgs& args, CliIo& io)
 #else
         return CliFail(io, QStringLiteral("no microphone support in this build; give --wav FILE"));
 #endif
-    auto recognizer = PocketSphinxRecognizer::create(*input, settings);
+    auto recognizer = PocketSphinxRecognizer::create(*input, *settings);
     if (!recognizer.ok())
         return CliFail(io, recognizer.failure());
     PocketSphinxRecognizer& r = **recognizer;
@@ -140,20 +178,18 @@ int CliTrainerRecognize(const CliArgs& args, CliIo& io)
 // line of the list is "WAVE<TAB>W/W/..."; the phrase's task is prepared in the
 // working folder (or --dir) from its slownik.dct and tmp0.dct. Prints per line
 // "WAVE<TAB>W/W/...<TAB>accepted|rejected<TAB>SCORE<TAB>word:start:end:score:goodness|...".
-// --minimum-good-share and --lattice-weight override the engine's settings (the
+// The engine's options (see EngineSettings) override its settings (the
 // evaluation sets the share to 0 to see every phrase result).
 int CliTrainerBatch(const CliArgs& args, CliIo& io)
 {
     const auto lines = readAnsiLines(args.value(QStringLiteral("list")));
     if (!args.has(QStringLiteral("list")) || !lines)
         return CliFail(io, QStringLiteral("usage: trainer-batch --list FILE [--dir DIR] [--minimum-good-share X]"));
-    SphinxSettings settings = DefaultSphinxSettings();
-    if (args.has(QStringLiteral("lattice-weight")))
-        settings.latticeWeight = args.value(QStringLiteral("lattice-weight")).toDouble();
-    if (args.has(QStringLiteral("minimum-good-share")))
-        settings.minimumGoodShare = args.value(QStringLiteral("minimum-good-share")).toDouble();
+    const std::optional<SphinxSettings> settings = EngineSettings(args, io);
+    if (!settings)
+        return 1;
     FileAudioInput unused{QString()};
-    auto recognizer = PocketSphinxRecognizer::create(unused, settings);
+    auto recognizer = PocketSphinxRecognizer::create(unused, *settings);
     if (!recognizer.ok())
         return CliFail(io, recognizer.failure());
     PocketSphinxRecognizer& r = **recognizer;

@@ -54,12 +54,15 @@ const std::vector<CliCommand>& AllCliCommands()
          "", "cmudict lessons words out", CliTrainerSlownik},
         {"trainer-recognize",
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
-         " [--lattice-weight X] [--verbose]  recognize a recording (or the microphone) against the phrase",
-         "verbose", "words wav dir save lead-in lattice-weight", CliTrainerRecognize},
+         " [ENGINE OPTIONS] [--verbose]  recognize a recording (or the microphone) against the phrase;"
+         " engine options: --lattice-weight X --minimum-good-share X --noise-floor DB --silence-probability X"
+         " --gop-centre X --gop-width X",
+         "verbose", "words wav dir save lead-in lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width",
+         CliTrainerRecognize},
         {"trainer-batch",
-         "trainer-batch --list FILE [--dir DIR] [--minimum-good-share X] [--lattice-weight X]"
-         "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine",
-         "", "list dir minimum-good-share lattice-weight", CliTrainerBatch},
+         "trainer-batch --list FILE [--dir DIR] [ENGINE OPTIONS]"
+         "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine (options as trainer-recognize)",
+         "", "list dir lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width", CliTrainerBatch},
         {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
          "", "", CliTrainerScore},
         {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",

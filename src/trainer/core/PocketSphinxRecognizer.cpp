@@ -6,6 +6,7 @@
 #include "AudioInputPcm.h"
 #include "HtkDictionary.h"
 #include "IAudioInput.h"
+#include "NoiseFloor.h"
 #include "SafeSave.h"
 #include "SlfLattice.h"
 #include "UtteranceRecorder.h"
@@ -377,9 +378,10 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
         error = QStringLiteral("Brak zadania rozpoznawania.");
         return;
     }
+    const std::vector<int16_t> heard = TopUpNoiseFloor(samples, settings.noiseFloorBelowSpeechDb);
     std::vector<Segment> segments;
     int frames = 0;
-    if (samples.empty() || !decode(kTaskSearch, samples, segments, frames)) {
+    if (heard.empty() || !decode(kTaskSearch, heard, segments, frames)) {
         error = QStringLiteral("Nie rozpoznano wypowiedzi.");
         return;
     }
@@ -419,7 +421,7 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
     if (phrase) {
         std::vector<Segment> loop;
         int loopFrameCount = 0;
-        decode(kLoopSearch, samples, loop, loopFrameCount);
+        decode(kLoopSearch, heard, loop, loopFrameCount);
         std::vector<ScoredSpan> spans;
         for (const Segment& s : loop)
             spans.push_back({s.firstFrame, s.lastFrame, s.acoustic * natsPerScore});

@@ -21,15 +21,23 @@ struct SphinxSettings {
     // better than the phrase the garbage must fit before it wins.
     double latticeWeight = 6.0;
     double silenceProbability = 0.005; // of an optional pause between words
-    // Word scores: goodness −2 nats per frame scores 50 on a steep curve
-    // (width 0.2): a correctly spoken word lies near +1 (100), a substituted
-    // one near −5 (0). Chosen on the tuning part of scripts/trainer-eval
-    // (synthesized voices, rates, noise; see its results.txt).
-    GopCalibration calibration{-2.0, 0.2};
+    // Word scores: goodness −1.5 nats per frame scores 50, every 0.4 nats
+    // more or less one logit: a correctly spoken word lies near +1 (98), a
+    // substituted one near −3 (2). Chosen, with the noise floor below, on the
+    // tuning part of scripts/trainer-eval (synthesized voices, rates, noise;
+    // see its results.txt).
+    GopCalibration calibration{-1.5, 0.4};
     // A recognized phrase is still rejected (reported as garbage) unless words
     // scoring 50 or more make up at least this share of its duration: speech
     // that only shares a word or two with the phrase is not an attempt at it.
     double minimumGoodShare = 0.5;
+    // The decoder hears the sound with its quietest stretches topped up with
+    // hiss to this many dB under its loudest (0 adds none): the background of
+    // a quiet room through a microphone, so that the digital silence of
+    // synthesized or edited sound does not throw the acoustic model off.
+    // Recordings with that much background already are decoded as they are.
+    // The saved recording is never changed.
+    double noiseFloorBelowSpeechDb = 40.0;
     EndpointerSettings endpointer;
 };
 

@@ -125,3 +125,20 @@ TEST(CliTrainer, LessonsAndALearnersStatistics)
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("l2.txt"));
 }
+
+TEST(CliTrainer, EngineOptionsMustBeNumbers)
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath("empty.list");
+    testsupport::writeAll(list, {});
+    for (const QString& option : {"--noise-floor", "--gop-centre", "--silence-probability", "--lattice-weight"}) {
+        SCOPED_TRACE(option.toStdString());
+        const auto bad = cli({"trainer-batch", "--list", list, option, "loud"});
+        EXPECT_EQ(bad.exitCode, 1);
+        EXPECT_TRUE(bad.err.contains(option + " needs a number")) << bad.err.toStdString();
+        EXPECT_TRUE(bad.out.isEmpty());
+    }
+    const auto good = cli({"trainer-batch", "--list", list, "--noise-floor", "0", "--gop-width", "0.4"});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_TRUE(good.out.isEmpty());
+}

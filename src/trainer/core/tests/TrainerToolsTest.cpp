@@ -1,4 +1,5 @@
 #include "AudioInputPcm.h"
+#include "NoiseFloor.h"
 #include "PronunciationScore.h"
 #include "ScriptedRecognizer.h"
 #include "SlownikBuilder.h"
@@ -7,6 +8,8 @@
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +86,71 @@ TEST(ScriptedRecognizer, PlaysBackAttemptsAndLogsTheCalls)
     // Nothing queued: an empty result.
     r.LK_STRING_Recognize();
     EXPECT_EQ(r.LK_N4_Words(), 0);
+}
+
+namespace {
+
+double Rms(const std::vector<int16_t>& a, size_t from, size_t to, const std::vector<int16_t>* minus = nullptr)
+{
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) {
+        const double v = double(a[i]) - (minus ? double((*minus)[i]) : 0.0);
+        sum += v * v;
+    }
+    return std::sqrt(sum / double(to - from));
+}
+
+} // namespace
+
+TEST(NoiseFloor, TopsUpDigitalSilenceUnderTheSpeechAndLeavesRecordedSoundAlone)
+{
+    // A second of sound: 0.3 s of digital silence, a tone, silence again.
+    const auto made = [](double amplitude) {
+        std::vector<int16_t> s(16000, 0);
+        for (size_t i = 4800; i < 11200; ++i)
+            s[i] = int16_t(std::lround(amplitude * std::sin(double(i) * 0.2)));
+        return s;
+    };
+    const std::vector<int16_t> loud = made(20000.0);
+    const SoundLevels levels = MeasureLevels(loud);
+    EXPECT_DOUBLE_EQ(levels.quietRms, 0.0);
+    EXPECT_NEAR(levels.loudRms, 20000.0 / std::sqrt(2.0), 300.0);
+
+    // 40 dB under the tone's RMS of about 14 100: a hiss of RMS 141.
+    const std::vector<int16_t> heard = TopUpNoiseFloor(loud, 40.0);
+    ASSERT_EQ(heard.size(), loud.size());
+    EXPECT_NEAR(MeasureLevels(heard).quietRms, 141.0, 15.0);
+    EXPECT_NEAR(Rms(heard, 0, 4800), 141.0, 10.0) << "the silence gets the hiss";
+    EXPECT_NEAR(Rms(heard, 4800, 11200, &loud), 141.0, 10.0) << "the tone only gets the same hiss added";
+    EXPECT_EQ(heard, TopUpNoiseFloor(loud, 40.0)) << "the same sound always gets the same noise";
+
+    // The hiss follows the level of the speech: ten times quieter speech, ten
+    // times quieter hiss.
+    EXPECT_NEAR(MeasureLevels(TopUpNoiseFloor(made(2000.0), 40.0)).quietRms, 14.1, 2.0);
+
+    // Sound that is already this noisy, or no floor asked for: unchanged.
+    EXPECT_EQ(TopUpNoiseFloor(heard, 45.0), heard);
+    EXPECT_EQ(TopUpNoiseFloor(loud, 0.0), loud);
+    EXPECT_TRUE(TopUpNoiseFloor({}, 40.0).empty());
+
+    // A background a little too quiet is raised only by what it lacks: the
+    // powers add.
+    std::vector<int16_t> faint = loud;
+    for (size_t i = 0; i < 4800; ++i)
+        faint[i] = faint[faint.size() - 1 - i] = int16_t(i % 2 ? 100 : -100);
+    EXPECT_NEAR(MeasureLevels(TopUpNoiseFloor(faint, 40.0)).quietRms, 141.0, 15.0);
+}
+
+TEST(NoiseFloor, KeepsFullScaleSamplesInRange)
+{
+    // Full-scale sound topped up: noise pushing past the top is clipped there,
+    // never wrapped round to the bottom.
+    std::vector<int16_t> loud(3200, int16_t(32767));
+    loud[0] = 0; // a frame of near silence under it
+    for (size_t i = 0; i < 160; ++i)
+        loud[i] = 0;
+    const std::vector<int16_t> heard = TopUpNoiseFloor(loud, 3.0);
+    EXPECT_NE(heard, loud);
+    for (size_t i = 160; i < heard.size(); ++i)
+        ASSERT_GT(heard[i], 0) << "at " << i;
 }
