@@ -42,6 +42,9 @@ cmake --build "$FUZZ_DIR" -j "$JOBS" --target "${BUILD_TARGETS[@]}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# The targets write each input as a file (and some readers write back, e.g. a
+# damaged file's .bak): in memory that costs no disk syncs.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for n in "${NAMES[@]}"; do
   corpus="$FUZZ_DIR/corpus/$n"
