@@ -26,11 +26,12 @@ else
 fi
 
 mapfile -t LINES < "$FUZZ_DIR/fuzz/targets.txt"
-declare -A SEEDS=()
+declare -A SEEDS=() DICTS=()
 NAMES=()
 for line in "${LINES[@]}"; do
-  name=${line%%$'\t'*}
-  SEEDS[$name]=${line#*$'\t'}
+  IFS=$'\t' read -r name seeds dict <<<"$line"
+  SEEDS[$name]=$seeds
+  DICTS[$name]=${dict:-}
   NAMES+=("$name")
 done
 if [ $# -gt 0 ]; then NAMES=("$@"); fi
@@ -42,6 +43,9 @@ cmake --build "$FUZZ_DIR" -j "$JOBS" --target "${BUILD_TARGETS[@]}"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# The targets write each input as a file (and some readers write back, e.g. a
+# damaged file's .bak): in memory that costs no disk syncs.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 status=0
 for n in "${NAMES[@]}"; do
   corpus="$FUZZ_DIR/corpus/$n"
@@ -54,7 +58,9 @@ for n in "${NAMES[@]}"; do
   seed_dir=$(mktemp -d)
   for f in "${seeds[@]}"; do cp "$f" "$seed_dir/$(echo "$f" | md5sum | cut -c1-12)-$(basename "$f")"; done
   log="$FUZZ_DIR/fuzz-$n.log"
-  if "$FUZZ_DIR/fuzz/fuzz_$n" "$corpus" "$seed_dir" -max_total_time="$SECONDS_EACH" -max_len=65536 \
+  dict=()
+  if [ -n "${DICTS[$n]:-}" ]; then dict=(-dict="$ROOT/${DICTS[$n]}"); fi
+  if "$FUZZ_DIR/fuzz/fuzz_$n" "$corpus" "$seed_dir" "${dict[@]}" -max_total_time="$SECONDS_EACH" -max_len=65536 \
        -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1; then
     runs=$(grep -m1 '^stat::number_of_executed_units' "$log" | awk '{print $2}')
     echo "fuzz $n: ${runs:-?} runs in ${SECONDS_EACH}s, no crash"

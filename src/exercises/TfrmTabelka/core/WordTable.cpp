@@ -28,10 +28,15 @@ void ReadWordTable(const ExerciseDocument& doc, int instructionLanguage, int tra
     out.instruction = InstructionInLanguage(body.polecenie(), instructionLanguage);
     out.translation = InstructionInLanguage(body.polecenie(), translationLanguage);
     out.declaredColumns = body.col_count();
-    out.rowCount = std::max(0, body.rows());
+    const int rows = body.rows();
+    if (rows > MaxWordTableRows)
+        throw XmlBindingError(QStringLiteral("rows: %1 (at most %2)").arg(rows).arg(MaxWordTableRows).toStdString());
+    out.rowCount = std::max(0, rows);
     for (const TXMLColumnType column : body.columns().column()) {
         if (out.headers.size() >= out.declaredColumns)
             break;
+        if (out.headers.size() == MaxWordTableColumns)
+            throw XmlBindingError(QStringLiteral("columns: more than %1").arg(MaxWordTableColumns).toStdString());
         out.headers.append(column.text());
     }
     for (const TXMLWyrazType w : body.wyrazy().wyraz())

@@ -65,9 +65,15 @@ struct WordTableContent {
     int columnCount() const { return int(headers.size()); }
 };
 
+// The largest table a file may ask for: far more than the window can show,
+// few enough that laying it out stays cheap.
+constexpr int MaxWordTableRows = 100;
+constexpr int MaxWordTableColumns = 100;
+
 // Copies the body into `out` as far as it can be read: a binding error
-// (missing or non-numeric col_count, rows or column) is thrown with `out`
-// holding what came before it. Run it inside the guarded load block.
+// (missing or non-numeric col_count, rows or column; more rows or column
+// headers than the limits above) is thrown with `out` holding what came
+// before it. Run it inside the guarded load block.
 void ReadWordTable(const ExerciseDocument& doc, int instructionLanguage, int translationLanguage,
                    WordTableContent& out);
 // Opens and reads a word-table file with the window's messages.

@@ -77,6 +77,41 @@ TEST(WordTable, BindingReadsColumnsWordsAndMedia)
     EXPECT_EQ(part.declaredColumns, 2);
 }
 
+TEST(WordTable, TablesTooLargeToLayOutAreRefused)
+{
+    // rows x 23 pixels once overflowed, and every cell is laid out: a file
+    // asking for more rows or columns than the limits fails the load.
+    const auto columns = [](int n) {
+        QByteArray xml = "<columns>";
+        for (int i = 0; i < n; ++i)
+            xml += "<column>c</column>";
+        return xml + "</columns>";
+    };
+    const struct {
+        QByteArray body;
+        bool refused;
+    } cases[] = {
+        {"<col_count>3</col_count><rows>300000000</rows>" + columns(3), true},
+        {"<col_count>1</col_count><rows>101</rows>" + columns(1), true},
+        {"<col_count>1</col_count><rows>100</rows>" + columns(1), false},
+        {"<col_count>200</col_count><rows>1</rows>" + columns(101), true},
+        {"<col_count>200</col_count><rows>1</rows>" + columns(100), false},
+        {"<col_count>5</col_count><rows>1</rows>" + columns(500), false}, // limited to col_count first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.left(60).toStdString());
+        WordTableContent out;
+        if (c.refused) {
+            EXPECT_THROW(ReadWordTable(Doc(c.body + "<wyrazy/>"), 0, 1, out), XmlBindingError);
+            continue;
+        }
+        ASSERT_NO_THROW(ReadWordTable(Doc(c.body + "<wyrazy/>"), 0, 1, out));
+        const WordTableLayout l = LayoutWordTable(WordTableTileWidth(out, [](const QString&) { return 40; }), 0,
+                                                  out.columnCount(), out.rowCount);
+        EXPECT_EQ(l.cells.size(), out.columnCount() * out.rowCount);
+    }
+}
+
 TEST(WordTable, LayoutPlacesTrayTableAndCells)
 {
     // W = 100: six per tray row (660 div 106), seven words -> two rows.
