@@ -298,7 +298,10 @@ TEST(ResourceProbe, FollowsObjectsTimersFilesAndSoundDevices)
         EXPECT_EQ(closed.audioInputs, before.audioInputs);
     }
     {
+        // The player holds its media framework from its first use on.
         QtMediaPlayer player;
+        EXPECT_EQ(probe.sample().mediaPlayers, before.mediaPlayers);
+        player.prepare();
         EXPECT_EQ(probe.sample().mediaPlayers - before.mediaPlayers, 1);
     }
     EXPECT_EQ(probe.sample().mediaPlayers, before.mediaPlayers);
