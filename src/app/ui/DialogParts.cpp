@@ -30,13 +30,8 @@ TLumCheckBox* DialogCheckBox(QWidget* parent, const char* name, const QPoint& at
 {
     auto* c = new TLumCheckBox(parent);
     c->setObjectName(QLatin1String(name));
-    const QString kind = radio ? QStringLiteral("RAD_") : QStringLiteral("CHK_");
     c->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
-    c->setGfxChecked(FormPicture(kind + QStringLiteral("ON")));
-    c->setGfxUnChecked(FormPicture(kind + QStringLiteral("OFF")));
-    c->setGfxHotChecked(FormPicture(kind + QStringLiteral("ON_H")));
-    c->setGfxHotUnChecked(FormPicture(kind + QStringLiteral("OFF_H")));
-    c->setRadioStyle(radio);
+    SetCheckPictures(c, radio);
     c->setFontColor(Qt::white);
     c->setChecked(false);
     c->move(at);

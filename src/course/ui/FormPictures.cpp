@@ -1,5 +1,6 @@
 #include "FormPictures.h"
 
+#include "TLumCheckBox.h"
 #include "TLumResButton.h"
 
 #include <QApplication>
@@ -75,4 +76,14 @@ ScrollBarPictures FormScrollBarPictures(bool horizontal)
     p.rynna1 = horizontal ? p.IMG_RYNNA1.width() : p.IMG_RYNNA1.height();
     p.rynna3 = horizontal ? p.IMG_RYNNA3.width() : p.IMG_RYNNA3.height();
     return p;
+}
+
+void SetCheckPictures(TLumCheckBox* box, bool radio)
+{
+    const QString kind = radio ? QStringLiteral("RAD_") : QStringLiteral("CHK_");
+    box->setGfxChecked(FormPicture(kind + QStringLiteral("ON")));
+    box->setGfxUnChecked(FormPicture(kind + QStringLiteral("OFF")));
+    box->setGfxHotChecked(FormPicture(kind + QStringLiteral("ON_H")));
+    box->setGfxHotUnChecked(FormPicture(kind + QStringLiteral("OFF_H")));
+    box->setRadioStyle(radio);
 }

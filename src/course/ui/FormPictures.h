@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+class TLumCheckBox;
 class TLumResButton;
 
 // The pictures the course windows keep with their layouts (the navigation
@@ -28,6 +29,11 @@ void SetButtonGlyph(TLumResButton* button, const QString& imageName, int state);
 // The glyphs of a close or minimise button: `prefix` + "_N" (normal), "_H"
 // (hot) and "_D" (pressed), e.g. "IMG_Close".
 void SetWindowButtonGlyphs(TLumResButton* button, const QString& prefix);
+
+// Gives `box` the form's check pictures ("CHK_ON", "CHK_OFF" and their hot
+// "_H" forms) or, with `radio`, the radio pictures ("RAD_…") and the radio
+// style.
+void SetCheckPictures(TLumCheckBox* box, bool radio);
 
 // Minimises every visible top-level window of the program: the learner sees
 // the desktop, as when the application is minimised.

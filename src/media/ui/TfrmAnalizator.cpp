@@ -92,10 +92,7 @@ TfrmAnalizator::TfrmAnalizator(ShellContext& ctx, TfrmMediaR& player, QWidget* p
     chSrednia = new TLumCheckBox(this);
     chSrednia->setObjectName(QStringLiteral("chSrednia"));
     chSrednia->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
-    chSrednia->setGfxChecked(FormPicture(QStringLiteral("CHK_ON")));
-    chSrednia->setGfxUnChecked(FormPicture(QStringLiteral("CHK_OFF")));
-    chSrednia->setGfxHotChecked(FormPicture(QStringLiteral("CHK_ON_H")));
-    chSrednia->setGfxHotUnChecked(FormPicture(QStringLiteral("CHK_OFF_H")));
+    SetCheckPictures(chSrednia, false);
     chSrednia->setFontColor(Qt::white);
     chSrednia->setChecked(false);
     chSrednia->setGeometry(409, 208, 114, 17);

@@ -73,13 +73,8 @@ TLumCheckBox* toggle(QWidget* parent, const char* name, QPoint at, bool radio)
 {
     auto* c = new TLumCheckBox(parent);
     c->setObjectName(QLatin1String(name));
-    const QString kind = radio ? QStringLiteral("RAD_") : QStringLiteral("CHK_");
     c->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
-    c->setGfxChecked(FormPicture(kind + QStringLiteral("ON")));
-    c->setGfxUnChecked(FormPicture(kind + QStringLiteral("OFF")));
-    c->setGfxHotChecked(FormPicture(kind + QStringLiteral("ON_H")));
-    c->setGfxHotUnChecked(FormPicture(kind + QStringLiteral("OFF_H")));
-    c->setRadioStyle(radio);
+    SetCheckPictures(c, radio);
     c->setRadioGroup(radio ? 1 : 0);
     c->setFontColor(QColor(60, 60, 60));
     c->setGeometry(QRect(at, QSize(126, 20)));
