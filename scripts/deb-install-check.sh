@@ -54,12 +54,6 @@ stop_program() {
   pkill -KILL -u "$PROGRAM_USER" 2>/dev/null
   wait "$PROGRAM_PID" 2>/dev/null; PROGRAM_PID=""
 }
-# Creates a profile named $1 in the open login window.
-create_profile() {
-  orv_click $ORV_CREATE_PROFILE; sleep 1
-  orv_click $ORV_PROFILE_LOGIN; orv_type "$1"
-  orv_click $ORV_PROFILE_OK; sleep 1
-}
 logins() { /usr/bin/orvanta-cli profiles list --app-dir "$INST" | cut -f2 | sort | tr '\n' ' '; }
 shared_and_writable() {
   for f in "$@"; do
@@ -69,7 +63,7 @@ shared_and_writable() {
 }
 
 start_as "$LEARNER"
-create_profile Ola
+orv_create_profile Ola
 [ -s "$INST/Users/usr.txt" ] || fail "no Users/usr.txt after creating the profile"
 orv_click $ORV_FIRST_ENTRY
 orv_wait_role frmMain 20 || fail "the main window did not show"
@@ -104,13 +98,13 @@ stop_program
 id "$LEARNER2" >/dev/null 2>&1 || adduser --disabled-password --gecos '' "$LEARNER2" >/dev/null
 adduser "$LEARNER2" orvanta >/dev/null 2>&1
 start_as "$LEARNER2"
-create_profile Ewa
+orv_create_profile Ewa
 [ "$(logins)" = "Ewa Ola " ] || fail "after $LEARNER2 added a profile the list holds: $(logins)"
 shared_and_writable "$INST/Users/usr.txt"
 stop_program
 # ... and the first learner can still change the list the second one rewrote.
 start_as "$LEARNER"
-create_profile Zenon
+orv_create_profile Zenon
 [ "$(logins)" = "Ewa Ola Zenon " ] || fail "after $LEARNER added a second profile the list holds: $(logins)"
 shared_and_writable "$INST/Users/usr.txt" "$stat"
 stop_program

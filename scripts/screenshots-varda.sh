@@ -15,12 +15,7 @@ trap orv_stop EXIT
 fail() { echo "screenshots: $*" >&2; exit 1; }
 orv_start_on_sample "$SAMPLE" varda || fail "the program did not start on the mode-2 sample"
 
-orv_click $ORV_CREATE_PROFILE
-sleep 1
-orv_click $ORV_PROFILE_LOGIN
-orv_type "Ewa"
-orv_click $ORV_PROFILE_OK
-sleep 1
+orv_create_profile "Ewa"
 orv_click $ORV_FIRST_ENTRY
 orv_wait_role frmMain 20 || fail "the main window did not show"
 orv_click $ORV_LEARNING

@@ -29,12 +29,7 @@ orv_start_on_sample "$SAMPLE" || fail "the program did not start"
 
 # Two profiles, then the login window with the mouse over the first entry
 # (its highlight and the change and remove icons show).
-orv_click $ORV_CREATE_PROFILE
-sleep 1
-orv_click $ORV_PROFILE_LOGIN
-orv_type "Anna"
-orv_click $ORV_PROFILE_OK
-sleep 1
+orv_create_profile "Anna"
 orv_click $ORV_CREATE_PROFILE
 sleep 1
 orv_click $ORV_PROFILE_LOGIN
@@ -176,12 +171,7 @@ orv_wait_role frmWyborCwiczenia 20 || fail "the table of contents did not come b
 # correct answers.
 orv_stop
 orv_start_on_sample "$SAMPLE" varda || fail "the program did not start on the mode-2 sample"
-orv_click $ORV_CREATE_PROFILE
-sleep 1
-orv_click $ORV_PROFILE_LOGIN
-orv_type "Ewa"
-orv_click $ORV_PROFILE_OK
-sleep 1
+orv_create_profile "Ewa"
 orv_click $ORV_FIRST_ENTRY
 orv_wait_role frmMain 20 || fail "the main window of the mode-2 course did not show"
 orv_click $ORV_LEARNING

@@ -27,12 +27,7 @@ INST=$ORV_INST
 [ $? -eq 0 ] || fail "the second start did not end with 0"
 kill -0 "$ORV_PID" 2>/dev/null || fail "the second start ended the first"
 
-orv_click $ORV_CREATE_PROFILE
-sleep 1
-orv_click $ORV_PROFILE_LOGIN
-orv_type "Xvfb"
-orv_click $ORV_PROFILE_OK
-sleep 1
+orv_create_profile "Xvfb"
 [ -s "$INST/Users/usr.txt" ] || fail "no Users/usr.txt after creating the profile"
 for f in 1_config.xml 1_stat.xml; do
   [ -s "$INST/Users/$f" ] || fail "no Users/$f after creating the profile"

@@ -152,6 +152,13 @@ orv_stop() {
   return 0
 }
 
+# Creates a profile named $1 (woman, first style) in the login window shown.
+orv_create_profile() {
+  orv_click $ORV_CREATE_PROFILE; sleep 1
+  orv_click $ORV_PROFILE_LOGIN; orv_type "$1"
+  orv_click $ORV_PROFILE_OK; sleep 1
+}
+
 # Where the layouts put things (screen coordinates of the full-screen windows
 # and of the centred dialogs on a 1024 x 768 screen).
 ORV_CREATE_PROFILE="708 557"     # login window: btnStworzProfil (541, 541; 334 x 32)
