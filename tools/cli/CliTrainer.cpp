@@ -48,6 +48,8 @@ std::optional<SphinxSettings> EngineSettings(const CliArgs& args, CliIo& io)
         }
         *o.value = v;
     }
+    if (args.has(QStringLiteral("variant-dictionary")))
+        settings.variantDictionary = args.value(QStringLiteral("variant-dictionary"));
     return settings;
 }
 

@@ -75,3 +75,11 @@ std::vector<int16_t> TopUpNoiseFloor(const std::vector<int16_t>& sound, double b
     }
     return out;
 }
+
+void AddDither(std::vector<int16_t>& sound)
+{
+    Xorshift random(0x9E3779B9u);
+    for (int16_t& s : sound)
+        if (random.next() <= 0.25 && s < INT16_MAX)
+            ++s;
+}

@@ -25,3 +25,8 @@ SoundLevels MeasureLevels(const std::vector<int16_t>& sound);
 // a fixed seed, so the same sound always gives the same result. Samples are
 // limited to the 16-bit range.
 std::vector<int16_t> TopUpNoiseFloor(const std::vector<int16_t>& sound, double belowLoudDb);
+
+// Adds one sample unit to about every fourth sample, from a fixed seed: digital
+// silence then has no stretch of exact zeros, whose logarithm the recognizer's
+// features cannot take, and the same sound always gives the same result.
+void AddDither(std::vector<int16_t>& sound);

@@ -7,6 +7,7 @@
 #include "HtkDictionary.h"
 #include "IAudioInput.h"
 #include "NoiseFloor.h"
+#include "PronunciationVariants.h"
 #include "SafeSave.h"
 #include "SlfLattice.h"
 #include "UtteranceRecorder.h"
@@ -21,11 +22,14 @@
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
 #include <sphinxbase/fsg_model.h>
-#include <sphinxbase/genrand.h>
 #include <sphinxbase/glist.h>
 #include <sphinxbase/logmath.h>
 
 #include <algorithm>
+#include <deque>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <cmath>
 
 namespace {
@@ -100,7 +104,9 @@ struct PocketSphinxRecognizer::Impl {
     SphinxSettings settings;
     QTemporaryDir files;
     cmd_ln_t* config = nullptr;
-    ps_decoder_t* ps = nullptr;
+    ps_decoder_t* ps = nullptr;       // the task's words (and the loop, so that a search is always set)
+    cmd_ln_t* loopConfig = nullptr;
+    ps_decoder_t* loopPs = nullptr;   // the free phone loop, decoded beside the task on a thread of its own
     double natsPerUnit = 1.0;     // log units of probabilities given to the decoder, in natural log
     double natsPerScore = 1.0;    // log units of the decoder's path scores, in natural log
     QSet<QString> modelPhones;    // every context-independent phone
@@ -132,19 +138,83 @@ struct PocketSphinxRecognizer::Impl {
     Impl(IAudioInput& in, const SphinxSettings& s) : input(in), settings(s) {}
     ~Impl()
     {
-        if (ps)
-            ps_free(ps);
-        if (config)
-            cmd_ln_free_r(config);
+        for (ps_decoder_t* d : {ps, loopPs})
+            if (d)
+                ps_free(d);
+        for (cmd_ln_t* c : {config, loopConfig})
+            if (c)
+                cmd_ln_free_r(c);
     }
 
     Status init();
     std::optional<QString> decoderWord(const QString& reported, const QStringList& phones);
     int32_t loadTask(const QString& latticeFile, const QString& dictionaryFile);
-    bool decode(const char* search, const std::vector<int16_t>& samples, std::vector<Segment>& segments, int& frames);
+    cmd_ln_t* makeConfig(const QString& dict, const QString& fillers) const;
+    static Status setLoop(ps_decoder_t* decoder, const QStringList& loopWords);
+    bool decode(ps_decoder_t* decoder, const char* search, const std::vector<int16_t>& samples,
+                std::vector<Segment>& segments, int& frames);
     void recognize(const std::vector<int16_t>& samples);
     const Entry* entry(int32_t index) const;
 };
+
+cmd_ln_t* PocketSphinxRecognizer::Impl::makeConfig(const QString& dict, const QString& fillers) const
+{
+    const QByteArray hmm = QFile::encodeName(settings.acousticModel);
+    const QByteArray dictName = QFile::encodeName(dict);
+    const QByteArray fillerName = QFile::encodeName(fillers);
+    const QByteArray silprob = QByteArray::number(settings.silenceProbability);
+    return cmd_ln_init(nullptr, ps_args(), TRUE,
+                       "-hmm", hmm.constData(),
+                       "-dict", dictName.constData(),
+                       "-fdict", fillerName.constData(),
+                       "-samprate", "16000",
+                       "-lw", "1.0", "-wip", "1.0", "-pip", "1.0",
+                       "-silprob", silprob.constData(),
+                       // Every senone is scored in every frame, relative to the best
+                       // of them all: the word and the free loop are then measured
+                       // on the same scale. Scoring only the senones each search
+                       // has active is faster, but the best of those differs
+                       // between the searches, and that blurs right from wrong.
+                       "-compallsen", "yes",
+                       "-bestpath", "no",
+                       "-fsgusealtpron", "no",
+                       "-fsgusefiller", "yes",
+                       // Wide beams: while the learner says a wrong word the phrase
+                       // falls far behind the garbage loop, and must survive until
+                       // the garbage has paid for its phones.
+                       "-beam", "1e-120", "-pbeam", "1e-120", "-wbeam", "1e-100",
+                       // The sound is dithered before it is decoded (AddDither): the
+                       // engine's own dither draws on a generator shared by the
+                       // two decoders running at once.
+                       "-dither", "no",
+                       // Keep every frame, so that word times match the recording.
+                       "-remove_silence", "no",
+                       "-pl_window", "0",
+                       nullptr);
+}
+
+// Sets the free loop of `loopWords` (one-phone decoder words) as the decoder's
+// search "loop" and makes it the active one.
+Status PocketSphinxRecognizer::Impl::setLoop(ps_decoder_t* decoder, const QStringList& loopWords)
+{
+    fsg_model_t* loop = fsg_model_init(kLoopSearch, ps_get_logmath(decoder), 1.0f, 2);
+    loop->start_state = 0;
+    loop->final_state = 1;
+    for (const QString& w : loopWords) {
+        const int wid = fsg_model_word_add(loop, w.toLatin1().constData());
+        fsg_model_trans_add(loop, 0, 1, 0, wid);
+        fsg_model_trans_add(loop, 1, 1, 0, wid);
+    }
+    fsg_model_null_trans_add(loop, 0, 1, 0);
+    glist_free(fsg_model_null_trans_closure(loop, nullptr));
+    const int set = ps_set_fsg(decoder, kLoopSearch, loop);
+    fsg_model_free(loop);
+    // A decoder without an active search crashes when it decodes: the loop
+    // search is always there to fall back on.
+    if (set < 0 || ps_set_search(decoder, kLoopSearch) < 0)
+        return Failure::error(QStringLiteral("Nie można przygotować rozpoznawania mowy."));
+    return {};
+}
 
 Status PocketSphinxRecognizer::Impl::init()
 {
@@ -172,41 +242,13 @@ Status PocketSphinxRecognizer::Impl::init()
 
     if (!qEnvironmentVariableIsSet("ORVANTA_SPHINX_LOG"))
         err_set_logfp(nullptr);
-    const QByteArray hmm = QFile::encodeName(settings.acousticModel);
-    const QByteArray dictName = QFile::encodeName(dict);
-    const QByteArray fillerName = QFile::encodeName(fillers);
-    const QByteArray silprob = QByteArray::number(settings.silenceProbability);
-    config = cmd_ln_init(nullptr, ps_args(), TRUE,
-                         "-hmm", hmm.constData(),
-                         "-dict", dictName.constData(),
-                         "-fdict", fillerName.constData(),
-                         "-samprate", "16000",
-                         "-lw", "1.0", "-wip", "1.0", "-pip", "1.0",
-                         "-silprob", silprob.constData(),
-                         // Only the senones of active states are scored, each frame's
-                         // scores relative to the best of them. Both searches keep
-                         // a phone loop active (the garbage, the free loop), so the
-                         // best is nearly the same in both and their scores compare;
-                         // scoring every senone would cost twice the time.
-                         "-compallsen", "no",
-                         "-bestpath", "no",
-                         "-fsgusealtpron", "no",
-                         "-fsgusefiller", "yes",
-                         // Wide beams: while the learner says a wrong word the phrase
-                         // falls far behind the garbage loop, and must survive until
-                         // the garbage has paid for its phones.
-                         "-beam", "1e-120", "-pbeam", "1e-120", "-wbeam", "1e-100",
-                         // A little noise keeps digital silence (recordings made by
-                         // programs) from pulling the features to extremes.
-                         "-dither", "yes", "-seed", "1",
-                         // Keep every frame, so that word times match the recording.
-                         "-remove_silence", "no",
-                         "-pl_window", "0",
-                         nullptr);
-    if (!config)
+    config = makeConfig(dict, fillers);
+    loopConfig = makeConfig(dict, fillers);
+    if (!config || !loopConfig)
         return Failure::error(QStringLiteral("Błędna konfiguracja rozpoznawania mowy."));
     ps = ps_init(config);
-    if (!ps)
+    loopPs = ps ? ps_init(loopConfig) : nullptr;
+    if (!ps || !loopPs)
         return Failure::error(QStringLiteral("Nie można wczytać modelu akustycznego z folderu %1.")
                                   .arg(QDir::toNativeSeparators(settings.acousticModel)),
                               settings.acousticModel);
@@ -221,23 +263,16 @@ Status PocketSphinxRecognizer::Impl::init()
         if (!isFillerPhone(p))
             if (const auto w = decoderWord(QStringLiteral("#") + p, {p}))
                 loopWords << *w;
-    fsg_model_t* loop = fsg_model_init(kLoopSearch, lmath, 1.0f, 2);
-    loop->start_state = 0;
-    loop->final_state = 1;
     for (const QString& w : loopWords) {
-        const int wid = fsg_model_word_add(loop, w.toLatin1().constData());
-        fsg_model_trans_add(loop, 0, 1, 0, wid);
-        fsg_model_trans_add(loop, 1, 1, 0, wid);
+        const WordInfo& info = words[w];
+        if (ps_add_word(loopPs, w.toLatin1().constData(), info.phones.toLatin1().constData(), FALSE) < 0)
+            return Failure::error(QStringLiteral("Nie można przygotować rozpoznawania mowy."));
     }
-    fsg_model_null_trans_add(loop, 0, 1, 0);
-    glist_free(fsg_model_null_trans_closure(loop, nullptr));
-    const int set = ps_set_fsg(ps, kLoopSearch, loop);
-    fsg_model_free(loop);
-    // A decoder without an active search crashes when it decodes: the loop
-    // search is always there to fall back on.
-    if (set < 0 || ps_set_search(ps, kLoopSearch) < 0)
-        return Failure::error(QStringLiteral("Nie można przygotować rozpoznawania mowy."));
-    return {};
+    if (Status set = setLoop(ps, loopWords); !set.ok())
+        return set;
+    if (!settings.variantDictionary.isEmpty())
+        SharedPronunciationVariants(settings.variantDictionary); // read now, with the model, not at the first phrase
+    return setLoop(loopPs, loopWords);
 }
 
 std::optional<QString> PocketSphinxRecognizer::Impl::decoderWord(const QString& reported, const QStringList& phones)
@@ -288,6 +323,23 @@ int32_t PocketSphinxRecognizer::Impl::loadTask(const QString& latticeFile, const
     QHash<QString, std::vector<const HtkPronunciation*>> byWord;
     for (const HtkPronunciation& p : *dictionary)
         byWord[p.word].push_back(&p);
+    // The other pronunciations a learner may rightly use (PronunciationVariants).
+    std::deque<HtkPronunciation> variants;
+    QSet<const HtkPronunciation*> isVariant;
+    if (!settings.variantDictionary.isEmpty()) {
+        const PronunciationVariants& standard = SharedPronunciationVariants(settings.variantDictionary);
+        for (const HtkPronunciation& p : *dictionary)
+            for (const QStringList& other : standard.AlsoAccepted(p.word, p.phones)) {
+                auto& known = byWord[p.word];
+                if (std::none_of(known.begin(), known.end(), [&](const HtkPronunciation* k) {
+                        return k->phones.join(u' ').toUpper() == other.join(u' ');
+                    })) {
+                    variants.push_back({p.word, p.output, other});
+                    known.push_back(&variants.back());
+                    isVariant.insert(&variants.back());
+                }
+            }
+    }
 
     logmath_t* lmath = ps_get_logmath(ps);
     const int nodes = int(graph->words.size());
@@ -318,7 +370,10 @@ int32_t PocketSphinxRecognizer::Impl::loadTask(const QString& latticeFile, const
                 fsg_model_null_trans_add(fsg, 2 * i, 2 * i + 1, 0);
                 continue;
             }
+            const bool variant = isVariant.contains(p);
             const auto name = decoderWord(p->reported(), p->phones);
+            if (!name && variant)
+                continue; // the model cannot say it: the word keeps its other pronunciations
             if (!name)
                 return fail(-6, QStringLiteral("Wymowa słowa \"%1\" (%2) zawiera głoskę nieznaną modelowi akustycznemu.")
                                     .arg(w, p->phones.join(u' ')));
@@ -344,22 +399,20 @@ int32_t PocketSphinxRecognizer::Impl::loadTask(const QString& latticeFile, const
     return 0;
 }
 
-bool PocketSphinxRecognizer::Impl::decode(const char* search, const std::vector<int16_t>& samples,
-                                          std::vector<Segment>& segments, int& frames)
+bool PocketSphinxRecognizer::Impl::decode(ps_decoder_t* decoder, const char* search,
+                                          const std::vector<int16_t>& samples, std::vector<Segment>& segments,
+                                          int& frames)
 {
     segments.clear();
     frames = 0;
-    if (ps_set_search(ps, search) < 0)
+    if (ps_set_search(decoder, search) < 0)
         return false;
-    // The same noise for every pass over the same sound: both passes then see
-    // the same features, and a recording always gives the same result.
-    genrand_seed(1);
-    if (ps_start_utt(ps) < 0)
+    if (ps_start_utt(decoder) < 0)
         return false;
-    ps_process_raw(ps, samples.data(), samples.size(), FALSE, TRUE);
-    ps_end_utt(ps);
-    frames = ps_get_n_frames(ps);
-    for (ps_seg_t* s = ps_seg_iter(ps); s; s = ps_seg_next(s)) {
+    ps_process_raw(decoder, samples.data(), samples.size(), FALSE, TRUE);
+    ps_end_utt(decoder);
+    frames = ps_get_n_frames(decoder);
+    for (ps_seg_t* s = ps_seg_iter(decoder); s; s = ps_seg_next(s)) {
         Segment seg;
         seg.word = QString::fromLatin1(ps_seg_word(s));
         ps_seg_frames(s, &seg.firstFrame, &seg.lastFrame);
@@ -367,7 +420,7 @@ bool PocketSphinxRecognizer::Impl::decode(const char* search, const std::vector<
         ps_seg_prob(s, &seg.acoustic, &lscr, &lback);
         segments.push_back(seg);
     }
-    ps_set_search(ps, kLoopSearch);
+    ps_set_search(decoder, kLoopSearch);
     return !segments.empty();
 }
 
@@ -378,10 +431,27 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
         error = QStringLiteral("Brak zadania rozpoznawania.");
         return;
     }
-    const std::vector<int16_t> heard = TopUpNoiseFloor(samples, settings.noiseFloorBelowSpeechDb);
+    std::vector<int16_t> heard = TopUpNoiseFloor(samples, settings.noiseFloorBelowSpeechDb);
+    AddDither(heard);
+    // The task and the free loop are decoded at once, each by its own decoder:
+    // the learner waits for the slower of the two, not for both.
+    std::vector<Segment> loop;
+    int loopFrameCount = 0;
+    auto decodeLoop = [&] { decode(loopPs, kLoopSearch, heard, loop, loopFrameCount); };
+    std::optional<std::thread> loopPass;
+    if (!heard.empty()) {
+        try {
+            loopPass.emplace(decodeLoop);
+        } catch (const std::system_error&) {
+            decodeLoop(); // no thread to be had: one after the other
+        }
+    }
     std::vector<Segment> segments;
     int frames = 0;
-    if (heard.empty() || !decode(kTaskSearch, heard, segments, frames)) {
+    const bool decoded = !heard.empty() && decode(ps, kTaskSearch, heard, segments, frames);
+    if (loopPass)
+        loopPass->join();
+    if (!decoded) {
         error = QStringLiteral("Nie rozpoznano wypowiedzi.");
         return;
     }
@@ -419,9 +489,6 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
     const bool phrase = std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.entry.word != garbage; });
     std::vector<double> loopFrames;
     if (phrase) {
-        std::vector<Segment> loop;
-        int loopFrameCount = 0;
-        decode(kLoopSearch, heard, loop, loopFrameCount);
         std::vector<ScoredSpan> spans;
         for (const Segment& s : loop)
             spans.push_back({s.firstFrame, s.lastFrame, s.acoustic * natsPerScore});
@@ -472,6 +539,7 @@ SphinxSettings DefaultSphinxSettings()
     s.acousticModel = qEnvironmentVariableIsSet("ORVANTA_SPHINX_MODEL")
                           ? qEnvironmentVariable("ORVANTA_SPHINX_MODEL")
                           : QStringLiteral(ORVANTA_SPHINX_MODEL_DIR "/en-us");
+    s.variantDictionary = DefaultCmuDictionaryPath();
     return s;
 }
 

@@ -18,18 +18,20 @@ struct SphinxSettings {
     QString acousticModel;        // folder holding mdef, means, variances, ...
     // Scale applied to the lattice's log-likelihoods ("l="). The task lattice
     // charges the garbage loop −16 per garbage phone, so this sets how much
-    // better than the phrase the garbage must fit before it wins.
-    double latticeWeight = 6.0;
+    // better than the phrase the garbage must fit before it wins: 32 nats a
+    // phone (chosen on the tuning part among 2, 3 and 6).
+    double latticeWeight = 2.0;
     double silenceProbability = 0.005; // of an optional pause between words
-    // Word scores: goodness −1.5 nats per frame scores 50, every 0.4 nats
-    // more or less one logit: a correctly spoken word lies near +1 (98), a
-    // substituted one near −3 (2). Chosen, with the noise floor below, on the
-    // tuning part of scripts/trainer-eval (synthesized voices, rates, noise;
-    // see its results.txt).
-    GopCalibration calibration{-1.5, 0.4};
+    // Word scores: goodness −3.85 nats per frame scores 50, every 0.3 nats
+    // more or less one logit: a correctly spoken word lies near −1 (100), a
+    // substituted one near −6 (0). Chosen, with the share below, the lattice
+    // weight and the noise floor, on the tuning part of scripts/trainer-eval
+    // (synthesized voices, rates, noise; see its results.txt).
+    GopCalibration calibration{-3.85, 0.3};
     // A recognized phrase is still rejected (reported as garbage) unless words
     // scoring 50 or more make up at least this share of its duration: speech
-    // that only shares a word or two with the phrase is not an attempt at it.
+    // that only shares a word or two with the phrase is not an attempt at it,
+    // while a phrase with one word said wrong still is, with that word marked.
     double minimumGoodShare = 0.5;
     // The decoder hears the sound with its quietest stretches topped up with
     // hiss to this many dB under its loudest (0 adds none): the background of
@@ -38,6 +40,10 @@ struct SphinxSettings {
     // Recordings with that much background already are decoded as they are.
     // The saved recording is never changed.
     double noiseFloorBelowSpeechDb = 40.0;
+    // The pronouncing dictionary (CMU form) of the words' other standard
+    // pronunciations, accepted besides the task's (PronunciationVariants);
+    // empty: the task's own pronunciations only.
+    QString variantDictionary;
     EndpointerSettings endpointer;
 };
 
@@ -63,10 +69,12 @@ QString DefaultCmuDictionaryPath();
 //
 // LK_STRING_Recognize records one utterance from the audio input (start and
 // end of the speech detected from its loudness, with a maximum length), writes
-// it as a 16 kHz mono 16-bit wave file and decodes it twice: with the task
-// grammar, which gives the words and their times, and with a free loop of the
-// model's phones, against which each word's acoustic score gives its goodness
-// of pronunciation and so its score (0 … 100). Times are in milliseconds.
+// it as a 16 kHz mono 16-bit wave file and decodes it twice at once, with two
+// decoders on two threads: with the task grammar, which gives the words and
+// their times, and with a free loop of the model's phones, against which each
+// word's acoustic score gives its goodness of pronunciation and so its score
+// (0 … 100). Besides the task's pronunciation of a word, its other standard and
+// non-rhotic ones are accepted (PronunciationVariants). Times are in milliseconds.
 // A phrase whose words mostly score badly is reported as the garbage word.
 class PocketSphinxRecognizer final : public ISpeechRecognizer {
 public:

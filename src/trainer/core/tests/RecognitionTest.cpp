@@ -3,6 +3,7 @@
 // swapped for another scores clearly below the rest. Prints the rates and the
 // score distributions.
 
+#include "AttemptScore.h"
 #include "AudioInputPcm.h"
 #include "FileAudioInput.h"
 #include "PocketSphinxRecognizer.h"
@@ -45,10 +46,15 @@ struct Attempt {
     bool accepted = false;
     QStringList words;
     std::vector<double> scores;
+    int32_t score = 0; // the attempt's score, as the lesson window computes it
 };
 
+// What the trainer is measured by: the phrase said is accepted with a score of
+// at least 85; another phrase is rejected or scores at most 30; in a phrase with
+// one word swapped, that word scores at most 40 (or the attempt is rejected).
 struct Summary {
     int phrases = 0, accepted = 0, otherRejected = 0, swapAccepted = 0, swapLowest = 0, swapClearlyLower = 0;
+    int spokenPassed = 0, otherPassed = 0, swapPassed = 0;
     std::vector<double> spokenScores, swappedScores, swapOtherScores;
 };
 
@@ -114,6 +120,7 @@ protected:
         EXPECT_EQ(r.LK_N4_WaveCount(), samples);
         const int32_t n = r.LK_N4_Words();
         int32_t previousEnd = 0;
+        std::vector<ScoredWord> scored;
         for (int32_t k = 2; k <= n - 1; ++k) {
             const LkWordTime t = r.LK_P32N4_WordTime(k);
             EXPECT_LE(t.start, t.end);
@@ -124,7 +131,9 @@ protected:
             EXPECT_LE(score, 100.0);
             a.words << r.LK_STRING_Word(k);
             a.scores.push_back(score);
+            scored.push_back({r.LK_STRING_Word(k), t.start, t.end, score});
         }
+        a.score = AttemptScore(scored);
         return a;
     }
 
@@ -158,6 +167,7 @@ TEST_P(Recognition, AcceptsThePhraseRejectsOtherSpeechAndMarksASwappedWord)
         ++s.phrases;
 
         const Attempt said = attempt(spokenWav[i]);
+        s.spokenPassed += said.accepted && said.score >= 85 ? 1 : 0;
         if (said.accepted) {
             ++s.accepted;
             EXPECT_EQ(said.words, p.words);
@@ -167,8 +177,13 @@ TEST_P(Recognition, AcceptsThePhraseRejectsOtherSpeechAndMarksASwappedWord)
         // Another phrase of the lesson, said against this phrase's task.
         const Attempt other = attempt(spokenWav[(i + count / 2) % count]);
         s.otherRejected += other.accepted ? 0 : 1;
+        s.otherPassed += !other.accepted || other.score <= 30 ? 1 : 0;
 
         const Attempt swapped = attempt(swappedWav[i]);
+        s.swapPassed += !swapped.accepted || (size_t(p.swapAt) < swapped.scores.size() &&
+                                              RoundHalfEven(swapped.scores[size_t(p.swapAt)]) <= 40)
+                            ? 1
+                            : 0;
         if (swapped.accepted && swapped.scores.size() == size_t(p.words.size())) {
             ++s.swapAccepted;
             const double bad = swapped.scores[size_t(p.swapAt)];
@@ -190,17 +205,22 @@ TEST_P(Recognition, AcceptsThePhraseRejectsOtherSpeechAndMarksASwappedWord)
               << "; phrase with a swapped word accepted " << s.swapAccepted << "/" << s.phrases
               << ", swapped word the lowest " << s.swapLowest << "/" << s.swapAccepted
               << ", below 50 and 30 under the others' mean " << s.swapClearlyLower << "/" << s.swapAccepted << "\n"
+              << "  measured: spoken phrase accepted with >= 85 " << s.spokenPassed << "/" << s.phrases
+              << ", other phrase rejected or <= 30 " << s.otherPassed << "/" << s.phrases
+              << ", swapped word <= 40 or rejected " << s.swapPassed << "/" << s.phrases << "\n"
               << "  word scores, spoken phrase:        " << describe(s.spokenScores).toStdString() << "\n"
               << "  word scores, swapped word:         " << describe(s.swappedScores).toStdString() << "\n"
               << "  word scores, rest of swapped phrase: " << describe(s.swapOtherScores).toStdString() << std::endl;
 
-    // The figures the recognizer is tuned to, with some room: 9 in 10 spoken
-    // phrases accepted, 9 in 10 other phrases rejected, and where a phrase with
-    // a swapped word is accepted, that word clearly lower in 8 of 10.
-    EXPECT_GE(s.accepted * 10, s.phrases * 9);
-    EXPECT_GE(s.otherRejected * 10, s.phrases * 9);
+    // The trainer's measures on the short phrases of the sample lessons, with
+    // some room under the goals of the whole evaluation (scripts/trainer-eval):
+    // 9 in 10 spoken phrases accepted with 85 or more, 9 in 10 other phrases
+    // rejected or at most 30, and the swapped word at most 40 in 8 of 10; most
+    // phrases with one word swapped are still attempts, with that word marked.
+    EXPECT_GE(s.spokenPassed * 10, s.phrases * 9);
+    EXPECT_GE(s.otherPassed * 10, s.phrases * 9);
+    EXPECT_GE(s.swapPassed * 10, s.phrases * 8);
     EXPECT_GE(s.swapAccepted * 2, s.phrases) << "most phrases with one word swapped are still taken as attempts";
-    EXPECT_GE(s.swapClearlyLower * 10, s.swapAccepted * 8);
     const double spokenMedian = s.spokenScores.empty() ? 0.0 : [&] {
         std::vector<double> v = s.spokenScores;
         std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());

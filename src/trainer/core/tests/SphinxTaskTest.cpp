@@ -124,6 +124,22 @@ TEST_F(SphinxTask, WordsMissingFromTheCourseDictionaryMakeThePhraseRefused)
     EXPECT_TRUE(recognizer->lastError().contains("XYZZY"));
 }
 
+TEST(PocketSphinxRecognizer, AVariantTheModelCannotSayIsLeftOutNotThePhrase)
+{
+    QTemporaryDir tmp;
+    const QString dir = testsupport::copyFixture(kFixture, tmp);
+    const QString variants = QDir(dir).filePath("variants.dict");
+    testsupport::writeAll(variants, "good G UH D\ngood(2) G QQ D\ngood(3) G IH D\n");
+    FileAudioInput input(QStringLiteral("unused.wav"));
+    SphinxSettings settings = DefaultSphinxSettings();
+    settings.variantDictionary = variants;
+    auto created = PocketSphinxRecognizer::create(input, settings);
+    ASSERT_TRUE(created.ok()) << created.failure().text.toStdString();
+    std::unique_ptr<TDictionary> dictionary;
+    EXPECT_TRUE(PreparePhrase(dictionary, {"GOOD", "MORNING"}, **created, dir).ok())
+        << (*created)->lastError().toStdString();
+}
+
 TEST(PocketSphinxRecognizer, MissingAcousticModelIsReported)
 {
     FileAudioInput input(QStringLiteral("unused.wav"));

@@ -1,6 +1,7 @@
 #include "AudioInputPcm.h"
 #include "NoiseFloor.h"
 #include "PronunciationScore.h"
+#include "PronunciationVariants.h"
 #include "ScriptedRecognizer.h"
 #include "SlownikBuilder.h"
 #include "TDictionary.h"
@@ -9,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,35 @@ TEST(PronunciationScore, ComparesTheWordWithTheLoopOverTheSameFrames)
     EXPECT_LT(PronunciationScore(-8.0, c), 1.0);
     EXPECT_LE(PronunciationScore(50.0, c), 100.0);
     EXPECT_GE(PronunciationScore(-1e9, c), 0.0);
+}
+
+TEST(PronunciationVariants, AcceptsTheOtherStandardAndTheNonRhoticPronunciations)
+{
+    const PronunciationVariants variants(";;; a comment\n"
+                                         "our AW ER\nour(2) AW R\nour(3) AA R\n"
+                                         "ours AW ER Z # a trailing comment\n"
+                                         "tomatoes T AH M EY T OW Z\r\ntomatoes(2) T AH M AA T OW Z\r\n");
+    using P = QStringList;
+    const struct {
+        const char* word;
+        P phones;
+        QList<P> also;
+    } cases[] = {
+        {"OUR", {"AW", "ER"}, {{"AW", "R"}, {"AA", "R"}, {"AW", "AH"}, {"AW"}, {"AA"}}},
+        {"our", {"aa", "r"}, {{"AW", "ER"}, {"AW", "R"}, {"AW", "AH"}, {"AW"}, {"AA"}}}, // letter case ignored
+        {"Tomatoes", {"T", "AH", "M", "EY", "T", "OW", "Z"}, {{"T", "AH", "M", "AA", "T", "OW", "Z"}}},
+        // The course's own pronunciation is not replaced by the dictionary's.
+        {"OUR", {"OW", "ER"}, {{"OW", "AH"}}},
+        {"OURS", {"AW", "ER", "Z"}, {}},                                 // ER not at the end: kept
+        {"CARDS", {"K", "AA", "R", "D", "Z"}, {{"K", "AA", "D", "Z"}}}, // r before a consonant
+        {"RED", {"R", "EH", "D"}, {}},                                   // r before a vowel stays
+        {"VERY", {"V", "EH", "R", "IY"}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(variants.AlsoAccepted(QString::fromLatin1(c.word), c.phones), c.also) << c.word;
+    EXPECT_EQ(SharedPronunciationVariants(QStringLiteral(FIXTURES_DIR "/builder/none.dict"))
+                  .AlsoAccepted(QStringLiteral("car"), {"K", "AA", "R"}),
+              QList<P>({{"K", "AA"}}));
 }
 
 TEST(ScriptedRecognizer, PlaysBackAttemptsAndLogsTheCalls)
@@ -153,4 +184,19 @@ TEST(NoiseFloor, KeepsFullScaleSamplesInRange)
     EXPECT_NE(heard, loud);
     for (size_t i = 160; i < heard.size(); ++i)
         ASSERT_GT(heard[i], 0) << "at " << i;
+
+    // Dither: no run of digital silence left, full scale not wrapped, and the
+    // same sound always dithered alike.
+    std::vector<int16_t> dithered(1600, int16_t(0));
+    dithered.back() = 32767;
+    AddDither(dithered);
+    EXPECT_EQ(dithered.back(), 32767);
+    const auto ones = std::count(dithered.begin(), dithered.end(), int16_t(1));
+    EXPECT_GT(ones, 300);
+    EXPECT_LT(ones, 500);
+    EXPECT_EQ(std::count(dithered.begin(), dithered.end(), int16_t(0)) + ones, 1599);
+    std::vector<int16_t> again(1600, int16_t(0));
+    again.back() = 32767;
+    AddDither(again);
+    EXPECT_EQ(again, dithered);
 }
