@@ -20,9 +20,10 @@ for t in aa ab; do
     "$cli" trainer-slownik --words "$words" --out "$out/task-$t" >/dev/null
 done
 
-# STEP=2 (the default) recognizes every second phrase of each condition, which
-# halves the time on a busy machine; STEP=1 takes the whole set.
-step="${STEP:-2}"
+# STEP=1 (the default) takes the whole set, which the held-out part's unseen
+# half (its odd-numbered phrases) needs; STEP=2 recognizes every second phrase
+# of each condition, in half the time.
+step="${STEP:-1}"
 for full in "$out"/*.list; do
     base="${full%.list}"
     list="$base.step$step"
