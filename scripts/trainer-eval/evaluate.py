@@ -19,9 +19,6 @@ import sys
 from collections import defaultdict
 
 GOALS = {"own": 0.95, "wrong": 0.95, "sub": 0.80}
-# The thresholds of the recognizer before every senone was scored (for the
-# record: its goodness values lie on another scale).
-DEFAULTS = (-1.5, 0.4, 0.5)
 # What the program ships (SphinxSettings): the tuning part's choice among the
 # curves at least 0.3 wide and the shares up to 0.65. A narrower curve turns
 # word scores into 0 or 100, which tells a learner less; a higher share rejects,
@@ -135,7 +132,6 @@ def main():
              "# pass rates: own = own phrase accepted with score >= 85 (goal 95 %); wrong = another phrase",
              "# rejected or <= 30 (goal 95 %); sub = the replaced word <= 40 or the attempt rejected (goal 80 %)",
              "thresholds\tcentre\twidth\tshare"]
-    lines.append("before\t%g\t%g\t%g" % DEFAULTS)
     lines.append("chosen on the tuning part\t%g\t%g\t%g" % chosen)
     lines.append("shipped\t%g\t%g\t%g" % SHIPPED)
     lines.append("")

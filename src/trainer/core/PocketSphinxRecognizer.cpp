@@ -264,15 +264,16 @@ Status PocketSphinxRecognizer::Impl::init()
             if (const auto w = decoderWord(QStringLiteral("#") + p, {p}))
                 loopWords << *w;
     for (const QString& w : loopWords) {
-        const WordInfo& info = words[w];
-        if (ps_add_word(loopPs, w.toLatin1().constData(), info.phones.toLatin1().constData(), FALSE) < 0)
+        if (ps_add_word(loopPs, w.toLatin1().constData(), words.value(w).phones.toLatin1().constData(), FALSE) < 0)
             return Failure::error(QStringLiteral("Nie można przygotować rozpoznawania mowy."));
     }
     if (Status set = setLoop(ps, loopWords); !set.ok())
         return set;
+    if (Status set = setLoop(loopPs, loopWords); !set.ok())
+        return set;
     if (!settings.variantDictionary.isEmpty())
         SharedPronunciationVariants(settings.variantDictionary); // read now, with the model, not at the first phrase
-    return setLoop(loopPs, loopWords);
+    return {};
 }
 
 std::optional<QString> PocketSphinxRecognizer::Impl::decoderWord(const QString& reported, const QStringList& phones)

@@ -1,5 +1,7 @@
 #include "PronunciationVariants.h"
 
+#include "SlownikBuilder.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -8,15 +10,6 @@
 #include <mutex>
 
 namespace {
-
-// "tomatoes(2)" → "tomatoes"; a word without a number stays as it is.
-QByteArray baseWord(const QByteArray& word)
-{
-    const qsizetype open = word.lastIndexOf('(');
-    if (open > 0 && word.endsWith(')'))
-        return word.left(open);
-    return word;
-}
 
 QStringList upperPhones(const QStringList& phones)
 {
@@ -38,7 +31,7 @@ PronunciationVariants::PronunciationVariants(const QByteArray& text)
     QList<QByteArray> pronunciations;
     auto close = [&] {
         if (pronunciations.size() > 1)
-            byWord_.insert(QString::fromLatin1(current).toLower(), pronunciations);
+            byWord_.insert(QString::fromUtf8(current).toLower(), pronunciations);
         pronunciations.clear();
     };
     qsizetype at = 0;
@@ -46,26 +39,16 @@ PronunciationVariants::PronunciationVariants(const QByteArray& text)
         qsizetype end = text.indexOf('\n', at);
         if (end < 0)
             end = text.size();
-        const QByteArrayView line = QByteArrayView(text).sliced(at, end - at).trimmed();
+        const auto line = ParseCmuLine(QByteArrayView(text).sliced(at, end - at));
         at = end + 1;
-        if (line.isEmpty() || line.startsWith(";;;"))
+        if (!line)
             continue;
-        qsizetype blank = 0;
-        while (blank < line.size() && line[blank] != ' ' && line[blank] != '\t')
-            ++blank;
-        QByteArrayView phones = line.sliced(blank);
-        if (const qsizetype comment = phones.indexOf('#'); comment >= 0)
-            phones = phones.first(comment); // a comment after the pronunciation
-        const QByteArray pronunciation = phones.toByteArray().simplified().toUpper();
-        if (pronunciation.isEmpty())
-            continue;
-        const QByteArray word = baseWord(line.first(blank).toByteArray());
-        if (word != current) {
+        if (line->word != current) {
             close();
-            current = word;
+            current = line->word.toByteArray();
         }
-        if (!pronunciations.contains(pronunciation))
-            pronunciations << pronunciation;
+        if (const QByteArray phones = line->phones.toUpper(); !pronunciations.contains(phones))
+            pronunciations << phones;
     }
     close();
 }

@@ -11,6 +11,30 @@
 
 #include <algorithm>
 
+std::optional<CmuLine> ParseCmuLine(QByteArrayView line)
+{
+    if (const qsizetype hash = line.indexOf('#'); hash >= 0)
+        line = line.first(hash);
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith(";;;"))
+        return std::nullopt;
+    qsizetype blank = 0;
+    while (blank < line.size() && !QChar::isSpace(uchar(line[blank])))
+        ++blank;
+    if (blank == line.size())
+        return std::nullopt;
+    QByteArrayView word = line.first(blank);
+    // "hello(2)": a further pronunciation of "hello".
+    if (word.endsWith(')')) {
+        qsizetype open = word.size() - 2;
+        while (open > 0 && word[open] >= '0' && word[open] <= '9')
+            --open;
+        if (open > 0 && open < word.size() - 2 && word[open] == '(')
+            word = word.first(open);
+    }
+    return CmuLine{word, line.sliced(blank).toByteArray().simplified()};
+}
+
 Expected<std::vector<CmuPronunciation>> ReadCmuDictionary(const QString& path)
 {
     QFile f(path);
@@ -18,25 +42,16 @@ Expected<std::vector<CmuPronunciation>> ReadCmuDictionary(const QString& path)
         return Failure::error(QStringLiteral("Nie można odczytać pliku %1.").arg(QDir::toNativeSeparators(path)), path);
     std::vector<CmuPronunciation> out;
     QSet<QString> seen;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression variant(QStringLiteral("\\(\\d+\\)$"));
     while (!f.atEnd()) {
-        QString line = QString::fromUtf8(f.readLine());
-        if (const qsizetype hash = line.indexOf(u'#'); hash >= 0)
-            line.truncate(hash);
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QStringLiteral(";;;")))
+        const QByteArray raw = f.readLine();
+        const auto line = ParseCmuLine(raw);
+        if (!line)
             continue;
-        const qsizetype blank = line.indexOf(blanks);
-        if (blank <= 0)
-            continue;
-        QString word = line.left(blank);
-        word.remove(variant);
-        const QString key = word.toLower();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        out.push_back({word, line.mid(blank).split(blanks, Qt::SkipEmptyParts).join(u' ')});
+        const QString word = QString::fromUtf8(line->word);
+        if (const QString key = word.toLower(); !seen.contains(key)) {
+            seen.insert(key);
+            out.push_back({word, QString::fromUtf8(line->phones)});
+        }
     }
     return out;
 }

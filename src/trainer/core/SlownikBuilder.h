@@ -3,10 +3,12 @@
 #include "Failure.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Builds the course's pronunciation files from a CMU-style dictionary (lines
@@ -17,6 +19,15 @@ struct CmuPronunciation {
     QString word;   // without the "(n)" of a further pronunciation
     QString phones; // blank-separated
 };
+
+// One line of such a dictionary: the word without the "(n)" of a further
+// pronunciation and its phones, single blanks between them. Nothing for an
+// empty or comment line, or a word without phones.
+struct CmuLine {
+    QByteArrayView word;
+    QByteArray phones;
+};
+std::optional<CmuLine> ParseCmuLine(QByteArrayView line);
 
 // Reads the dictionary in file order, keeping only each word's first
 // pronunciation. Fails when the file cannot be read.
