@@ -7,8 +7,10 @@
 // The endpointer's wait for 700 ms of quiet after the speech comes on top in
 // real use; it is printed beside the figures.
 
+#include "AudioInputPcm.h"
 #include "FileAudioInput.h"
 #include "PocketSphinxRecognizer.h"
+#include "SafeSave.h"
 #include "ScriptedRecognizer.h"
 #include "SpokenPhrases.h"
 #include "TestShellContext.h"
@@ -49,6 +51,14 @@ struct Bench {
         const spoken::Phrase& p = phrases[2]; // "I would like a cup of coffee."
         speech = QDir(tmp.path()).filePath("speech.wav");
         if (!spoken::Speak(QStringLiteral("en-us"), p.text, speech))
+            return;
+        // A microphone delivers 16 kHz sound as the learner speaks: the
+        // synthesizer's recording is converted once, here, so that the attempt
+        // does not count a conversion that in real use is done while speaking.
+        const auto sound = readSoundFile(speech);
+        if (!sound.ok() || !SaveFileAtomically(speech, encodePcmWave(16000, resamplePcm16(sound->samples,
+                                                                                         sound->sampleRate, 16000)))
+                                .ok())
             return;
         QFile f(speech);
         f.open(QIODevice::ReadOnly);

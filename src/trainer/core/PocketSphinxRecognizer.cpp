@@ -9,6 +9,7 @@
 #include "NoiseFloor.h"
 #include "PronunciationVariants.h"
 #include "SafeSave.h"
+#include "SenonePipe.h"
 #include "SlfLattice.h"
 #include "UtteranceRecorder.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -107,6 +109,8 @@ struct PocketSphinxRecognizer::Impl {
     ps_decoder_t* ps = nullptr;       // the task's words (and the loop, so that a search is always set)
     cmd_ln_t* loopConfig = nullptr;
     ps_decoder_t* loopPs = nullptr;   // the free phone loop, decoded beside the task on a thread of its own
+    QString scoresDir;                // where the task decoder writes its senone scores, one file per utterance
+    unsigned taskUtterances = 0;      // utterances the task decoder has started: the next scores file's number
     double natsPerUnit = 1.0;     // log units of probabilities given to the decoder, in natural log
     double natsPerScore = 1.0;    // log units of the decoder's path scores, in natural log
     QSet<QString> modelPhones;    // every context-independent phone
@@ -149,21 +153,27 @@ struct PocketSphinxRecognizer::Impl {
     Status init();
     std::optional<QString> decoderWord(const QString& reported, const QStringList& phones);
     int32_t loadTask(const QString& latticeFile, const QString& dictionaryFile);
-    cmd_ln_t* makeConfig(const QString& dict, const QString& fillers) const;
+    cmd_ln_t* makeConfig(const QString& dict, const QString& fillers, const QString& scoresLogDir = {}) const;
     static Status setLoop(ps_decoder_t* decoder, const QStringList& loopWords);
     bool decode(ps_decoder_t* decoder, const char* search, const std::vector<int16_t>& samples,
                 std::vector<Segment>& segments, int& frames);
+    bool decodeScores(ps_decoder_t* decoder, const char* search, std::FILE* scores, std::vector<Segment>& segments,
+                      int& frames);
+    static void readSegments(ps_decoder_t* decoder, std::vector<Segment>& segments, int& frames);
+    void decodeLoop(const std::vector<int16_t>& heard, const std::function<void()>& decodeTask,
+                    std::vector<Segment>& loop, int& loopFrames);
     void recognize(const std::vector<int16_t>& samples);
     const Entry* entry(int32_t index) const;
 };
 
-cmd_ln_t* PocketSphinxRecognizer::Impl::makeConfig(const QString& dict, const QString& fillers) const
+cmd_ln_t* PocketSphinxRecognizer::Impl::makeConfig(const QString& dict, const QString& fillers,
+                                                  const QString& scoresLogDir) const
 {
     const QByteArray hmm = QFile::encodeName(settings.acousticModel);
     const QByteArray dictName = QFile::encodeName(dict);
     const QByteArray fillerName = QFile::encodeName(fillers);
     const QByteArray silprob = QByteArray::number(settings.silenceProbability);
-    return cmd_ln_init(nullptr, ps_args(), TRUE,
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE,
                        "-hmm", hmm.constData(),
                        "-dict", dictName.constData(),
                        "-fdict", fillerName.constData(),
@@ -191,6 +201,11 @@ cmd_ln_t* PocketSphinxRecognizer::Impl::makeConfig(const QString& dict, const QS
                        "-remove_silence", "no",
                        "-pl_window", "0",
                        nullptr);
+    // Each utterance's senone scores go to "<scoresLogDir>/<number>.sen", for
+    // the loop decoder to read instead of scoring every senone again.
+    if (config && !scoresLogDir.isEmpty())
+        cmd_ln_set_str_r(config, "-senlogdir", QFile::encodeName(scoresLogDir).constData());
+    return config;
 }
 
 // Sets the free loop of `loopWords` (one-phone decoder words) as the decoder's
@@ -236,13 +251,14 @@ Status PocketSphinxRecognizer::Impl::init()
     // the model's noise fillers would otherwise soak up mispronounced words.
     const QString dict = files.filePath(QStringLiteral("words.dic"));
     const QString fillers = files.filePath(QStringLiteral("fillers.dic"));
-    if (!SaveFileAtomically(dict, {}).ok() ||
+    scoresDir = files.filePath(QStringLiteral("scores"));
+    if (!QDir().mkpath(scoresDir) || !SaveFileAtomically(dict, {}).ok() ||
         !SaveFileAtomically(fillers, "<s> SIL\n</s> SIL\n<sil> SIL\n").ok())
         return Failure::error(QStringLiteral("Nie można utworzyć plików tymczasowych rozpoznawania mowy."));
 
     if (!qEnvironmentVariableIsSet("ORVANTA_SPHINX_LOG"))
         err_set_logfp(nullptr);
-    config = makeConfig(dict, fillers);
+    config = makeConfig(dict, fillers, scoresDir);
     loopConfig = makeConfig(dict, fillers);
     if (!config || !loopConfig)
         return Failure::error(QStringLiteral("Błędna konfiguracja rozpoznawania mowy."));
@@ -412,6 +428,28 @@ bool PocketSphinxRecognizer::Impl::decode(ps_decoder_t* decoder, const char* sea
         return false;
     ps_process_raw(decoder, samples.data(), samples.size(), FALSE, TRUE);
     ps_end_utt(decoder);
+    readSegments(decoder, segments, frames);
+    ps_set_search(decoder, kLoopSearch);
+    return !segments.empty();
+}
+
+// Decodes senone scores another decoder wrote, instead of sound; reads
+// `scores` to its end whatever happens, and closes it.
+bool PocketSphinxRecognizer::Impl::decodeScores(ps_decoder_t* decoder, const char* search, std::FILE* scores,
+                                                std::vector<Segment>& segments, int& frames)
+{
+    segments.clear();
+    frames = 0;
+    const bool decoded = ps_set_search(decoder, search) >= 0 && ps_decode_senscr(decoder, scores) > 0;
+    DrainAndClose(scores);
+    if (decoded)
+        readSegments(decoder, segments, frames);
+    ps_set_search(decoder, kLoopSearch);
+    return !segments.empty();
+}
+
+void PocketSphinxRecognizer::Impl::readSegments(ps_decoder_t* decoder, std::vector<Segment>& segments, int& frames)
+{
     frames = ps_get_n_frames(decoder);
     for (ps_seg_t* s = ps_seg_iter(decoder); s; s = ps_seg_next(s)) {
         Segment seg;
@@ -421,8 +459,57 @@ bool PocketSphinxRecognizer::Impl::decode(ps_decoder_t* decoder, const char* sea
         ps_seg_prob(s, &seg.acoustic, &lscr, &lback);
         segments.push_back(seg);
     }
-    ps_set_search(decoder, kLoopSearch);
-    return !segments.empty();
+}
+
+// Runs `decodeTask` (the task decoder on `heard`) and decodes the free loop
+// over the same frames. The task decoder scores every senone of every frame
+// anyway; the loop decoder reads those scores through a pipe as they are
+// written, on a thread of its own, so the senones are scored once and the
+// learner waits for little more than the task.
+void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
+                                              const std::function<void()>& decodeTask,
+                                              std::vector<Segment>& loop, int& loopFrames)
+{
+    const QDir dir(scoresDir);
+    const QString scoresName = QString::asprintf("%09u.sen", taskUtterances);
+    std::optional<SenonePipe> pipe;
+    pipe.emplace(QFile::encodeName(dir.filePath(scoresName)));
+    std::optional<std::thread> loopPass;
+    if (pipe->ready()) {
+        std::FILE* scores = pipe->takeReader();
+        try {
+            loopPass.emplace([this, scores, &loop, &loopFrames] {
+                decodeScores(loopPs, kLoopSearch, scores, loop, loopFrames);
+            });
+        } catch (const std::system_error&) {
+            pipe->abandon(); // no thread to be had: the scores go to a file, read after the task
+            DrainAndClose(scores);
+        }
+    }
+    decodeTask();
+    ++taskUtterances;
+    pipe->writerDone();
+    if (loopPass)
+        loopPass->join();
+    pipe.reset();
+
+    // The scores went to an ordinary file: no pipe or thread could be had, or
+    // the decoder numbered the utterance otherwise than foreseen (the number
+    // is then taken from the file). The loop reads them from there.
+    const QStringList written = dir.entryList({QStringLiteral("*.sen")}, QDir::Files);
+    for (const QString& name : written) {
+        bool numbered = false;
+        const unsigned number = QStringView(name).chopped(4).toUInt(&numbered);
+        if (numbered && number + 1 > taskUtterances)
+            taskUtterances = number + 1;
+        if (loop.empty()) {
+            if (std::FILE* scores = std::fopen(QFile::encodeName(dir.filePath(name)).constData(), "rb"))
+                decodeScores(loopPs, kLoopSearch, scores, loop, loopFrames);
+        }
+        QFile::remove(dir.filePath(name));
+    }
+    if (loop.empty()) // no scores to be read at all: the loop scores the sound itself
+        decode(loopPs, kLoopSearch, heard, loop, loopFrames);
 }
 
 void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples)
@@ -434,24 +521,14 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
     }
     std::vector<int16_t> heard = TopUpNoiseFloor(samples, settings.noiseFloorBelowSpeechDb);
     AddDither(heard);
-    // The task and the free loop are decoded at once, each by its own decoder:
-    // the learner waits for the slower of the two, not for both.
+    // The task and the free loop are decoded at once, each by its own decoder.
     std::vector<Segment> loop;
     int loopFrameCount = 0;
-    auto decodeLoop = [&] { decode(loopPs, kLoopSearch, heard, loop, loopFrameCount); };
-    std::optional<std::thread> loopPass;
-    if (!heard.empty()) {
-        try {
-            loopPass.emplace(decodeLoop);
-        } catch (const std::system_error&) {
-            decodeLoop(); // no thread to be had: one after the other
-        }
-    }
     std::vector<Segment> segments;
     int frames = 0;
-    const bool decoded = !heard.empty() && decode(ps, kTaskSearch, heard, segments, frames);
-    if (loopPass)
-        loopPass->join();
+    bool decoded = false;
+    if (!heard.empty())
+        decodeLoop(heard, [&] { decoded = decode(ps, kTaskSearch, heard, segments, frames); }, loop, loopFrameCount);
     if (!decoded) {
         error = QStringLiteral("Nie rozpoznano wypowiedzi.");
         return;
