@@ -20,14 +20,18 @@ from collections import defaultdict
 
 GOALS = {"own": 0.95, "wrong": 0.95, "sub": 0.80}
 # What the program ships (SphinxSettings): the tuning part's choice among the
-# curves at least 0.3 wide and the shares up to 0.65. A narrower curve turns
+# curves at least 0.3 wide and the shares up to 0.65. Each word's goodness in
+# the results already holds a tenth of its weakest phone's (the engine's
+# --phone-weight, 0.1: chosen among 0 to 0.3 by the same measure in five-fold
+# cross-validation over the tuning part's conditions, as the whole tuning part
+# ties at 0 to 0.25). A narrower curve turns
 # word scores into 0 or 100, which tells a learner less; a higher share rejects,
 # as not an attempt at all, the short phrases of the sample lessons in which one
 # word is said badly, where marking that word helps more. The engine's lattice
 # weight (2, among 2, 3 and 6: the garbage loop's price per phone) and noise
 # floor (40 dB under the speech, among 10, 20, 40 sample units and 40, 45,
 # 50 dB) were chosen by the same measure on the tuning part.
-SHIPPED = (-3.85, 0.3, 0.5)
+SHIPPED = (-4.4, 0.3, 0.5)
 CENTRES = [c / 20.0 for c in range(-90, -10)]
 WIDTHS = [0.3, 0.4, 0.6]
 SHARES = [0.5, 0.55, 0.6, 0.65]

@@ -22,8 +22,9 @@ namespace {
 
 // The engine's settings with the options of trainer-recognize and trainer-batch
 // applied: --lattice-weight, --minimum-good-share, --noise-floor (dB under
-// the speech), --silence-probability, --gop-centre and --gop-width. Fails with a
-// message on stderr for an option that is not a number.
+// the speech), --silence-probability, --gop-centre, --gop-width and
+// --phone-weight. Fails with a message on stderr for an option that is not a
+// number.
 std::optional<SphinxSettings> EngineSettings(const CliArgs& args, CliIo& io)
 {
     SphinxSettings settings = DefaultSphinxSettings();
@@ -35,7 +36,8 @@ std::optional<SphinxSettings> EngineSettings(const CliArgs& args, CliIo& io)
                    {"noise-floor", &settings.noiseFloorBelowSpeechDb},
                    {"silence-probability", &settings.silenceProbability},
                    {"gop-centre", &settings.calibration.centre},
-                   {"gop-width", &settings.calibration.width}};
+                   {"gop-width", &settings.calibration.width},
+                   {"phone-weight", &settings.weakestPhoneWeight}};
     for (const auto& o : options) {
         const QString name = QString::fromLatin1(o.name);
         if (!args.has(name))

@@ -56,13 +56,13 @@ const std::vector<CliCommand>& AllCliCommands()
          "trainer-recognize --words W/W/... [--wav FILE] [--dir DIR] [--save FILE] [--lead-in MS]"
          " [ENGINE OPTIONS] [--verbose]  recognize a recording (or the microphone) against the phrase;"
          " engine options: --lattice-weight X --minimum-good-share X --noise-floor DB --silence-probability X"
-         " --gop-centre X --gop-width X --variant-dictionary FILE (\"\" for none)",
-         "verbose", "words wav dir save lead-in lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width variant-dictionary",
+         " --gop-centre X --gop-width X --phone-weight X --variant-dictionary FILE (\"\" for none)",
+         "verbose", "words wav dir save lead-in lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width phone-weight variant-dictionary",
          CliTrainerRecognize},
         {"trainer-batch",
          "trainer-batch --list FILE [--dir DIR] [ENGINE OPTIONS]"
          "  recognize the recordings of a list (WAVE<TAB>W/W/...) with one engine (options as trainer-recognize)",
-         "", "list dir lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width variant-dictionary", CliTrainerBatch},
+         "", "list dir lattice-weight minimum-good-share noise-floor silence-probability gop-centre gop-width phone-weight variant-dictionary", CliTrainerBatch},
         {"trainer-score", "trainer-score < LINES                 score trainer-recognize result lines: accepted SCORE or rejected 0",
          "", "", CliTrainerScore},
         {"trainer-wave", "trainer-wave FILE                     the scaled row's waveform columns: max, min",

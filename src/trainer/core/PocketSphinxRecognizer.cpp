@@ -42,9 +42,15 @@ constexpr char kTaskSearch[] = "task";
 constexpr char kLoopSearch[] = "loop";
 constexpr char kNullWord[] = "!NULL";
 
-// The context-independent phones of an acoustic model, from its "mdef" file
-// (binary "BMDF" or text form), in model order.
-QStringList readModelPhones(const QString& mdefPath)
+// The context-independent (base) phones of an acoustic model, from its "mdef"
+// file (binary "BMDF" or text form), in model order, with the senone of each of
+// their states (empty when the file does not give them).
+struct ModelPhones {
+    QStringList names;
+    std::vector<std::vector<int>> states;
+};
+
+ModelPhones readModelPhones(const QString& mdefPath)
 {
     QFile f(mdefPath);
     if (!f.open(QIODevice::ReadOnly))
@@ -58,32 +64,110 @@ QStringList readModelPhones(const QString& mdefPath)
             const quint32 v = qFromLittleEndian<quint32>(b.constData() + at);
             return qint32(swap ? qbswap(v) : v);
         };
+        auto int16At = [&](qsizetype at) -> int {
+            if (at < 0 || at + 2 > b.size())
+                return -1;
+            const quint16 v = qFromLittleEndian<quint16>(b.constData() + at);
+            return qint16(swap ? qbswap(v) : v);
+        };
         const qint64 descLength = int32At(8);
         if (descLength < 0)
             return {};
         qsizetype at = 12 + descLength;
-        const qint64 count = int32At(at);
+        // n_ciphone, n_phone, n_emit_state, n_ci_sen, n_sen, n_tmat, n_sseq, n_ctx, n_cd_tree, sil
+        qint64 counts[10];
+        for (int i = 0; i < 10; ++i)
+            counts[i] = int32At(at + 4 * i);
+        const qint64 count = counts[0];
         if (count <= 0 || count > 1000)
             return {};
-        at += 40; // ten counts
-        QStringList phones;
+        at += 40;
+        ModelPhones model;
         for (qint64 i = 0; i < count; ++i) {
             const qsizetype end = b.indexOf('\0', at);
             if (end < 0)
                 return {};
-            phones << QString::fromLatin1(b.mid(at, end - at));
+            model.names << QString::fromLatin1(b.mid(at, end - at));
             at = end + 1;
         }
-        return phones;
+        // Then the context tree, every phone's senone sequence number and the
+        // sequences themselves (after their count), all states alike.
+        const qint64 phones = counts[1], emitting = counts[2], sequences = counts[6], treeNodes = counts[8];
+        model.states.resize(size_t(count));
+        if (emitting <= 0 || emitting > 10 || phones < count || treeNodes < 0 || sequences <= 0)
+            return model;
+        at = (at + 3) / 4 * 4 + treeNodes * 8;
+        const qsizetype sequencesAt = at + phones * 12 + 4;
+        for (qint64 i = 0; i < count; ++i) {
+            const qint64 sequence = int32At(at + i * 12);
+            if (sequence < 0 || sequence >= sequences)
+                return {model.names, std::vector<std::vector<int>>(size_t(count))};
+            for (qint64 j = 0; j < emitting; ++j) {
+                const int senone = int16At(sequencesAt + (sequence * emitting + j) * 2);
+                if (senone < 0)
+                    return {model.names, std::vector<std::vector<int>>(size_t(count))};
+                model.states[size_t(i)].push_back(senone);
+            }
+        }
+        return model;
     }
-    // Text form: base phones are the lines "AA - - - attribute ...".
-    QStringList phones;
+    // Text form: base phones are the lines "AA - - - attribute tmat s1 s2 s3 N".
+    ModelPhones model;
     for (const QByteArray& line : b.split('\n')) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() >= 6 && f[1] == "-" && f[2] == "-" && f[3] == "-")
-            phones << QString::fromLatin1(f[0]);
+        if (f.size() >= 6 && f[1] == "-" && f[2] == "-" && f[3] == "-") {
+            model.names << QString::fromLatin1(f[0]);
+            std::vector<int> states;
+            for (qsizetype i = 6; i + 1 < f.size(); ++i) {
+                bool ok = false;
+                const int senone = f[i].toInt(&ok);
+                if (!ok) {
+                    states.clear();
+                    break;
+                }
+                states.push_back(senone);
+            }
+            model.states.push_back(states);
+        }
     }
-    return phones;
+    return model;
+}
+
+// The base-phone senone scores of every frame, from the senone score stream
+// the engine writes: a header of "name value" lines up to "endhdr", a byte
+// order mark, then per frame the count of scores (all senones: the engine
+// scores every one) and the scores. Empty when the stream is not of that form.
+SenoneFrames baseSenoneFrames(const QByteArray& stream, int width, double natsPerScore)
+{
+    SenoneFrames frames;
+    frames.natsPerScore = natsPerScore;
+    const qsizetype headerEnd = stream.indexOf("endhdr\n");
+    if (width <= 0 || headerEnd < 0)
+        return frames;
+    int senones = 0;
+    for (const QByteArray& line : stream.left(headerEnd).split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() == 2 && f[0] == "n_sen")
+            senones = f[1].toInt();
+    }
+    qsizetype at = headerEnd + 7;
+    if (senones < width || at + 4 > stream.size())
+        return frames;
+    const bool swap = qFromLittleEndian<quint32>(stream.constData() + at) != 0x11223344u;
+    at += 4;
+    auto int16At = [&](qsizetype p) {
+        const quint16 v = qFromLittleEndian<quint16>(stream.constData() + p);
+        return qint16(swap ? qbswap(v) : v);
+    };
+    const qsizetype frameBytes = 2 + qsizetype(senones) * 2;
+    frames.width = width;
+    frames.scores.reserve(size_t((stream.size() - at) / frameBytes) * size_t(width));
+    while (at + frameBytes <= stream.size() && int16At(at) == senones) {
+        for (int i = 0; i < width; ++i)
+            frames.scores.push_back(int16At(at + 2 + qsizetype(i) * 2));
+        at += frameBytes;
+    }
+    return frames;
 }
 
 bool isFillerPhone(const QString& phone)
@@ -114,6 +198,9 @@ struct PocketSphinxRecognizer::Impl {
     double natsPerUnit = 1.0;     // log units of probabilities given to the decoder, in natural log
     double natsPerScore = 1.0;    // log units of the decoder's path scores, in natural log
     QSet<QString> modelPhones;    // every context-independent phone
+    QHash<QString, std::vector<int>> phoneStates; // a base phone's senones, state by state
+    int baseSenones = 0;          // scores kept per frame: every base phone's senones lie below it
+    QByteArray scoresStream;      // the last utterance's senone scores, as the engine wrote them
 
     // Decoder words: one per (reported word, phones), named "w1", "w2", ...
     struct WordInfo {
@@ -239,11 +326,17 @@ Status PocketSphinxRecognizer::Impl::init()
             return Failure::error(QStringLiteral("Brak modelu akustycznego rozpoznawania mowy w folderze %1.")
                                       .arg(QDir::toNativeSeparators(settings.acousticModel)),
                                   settings.acousticModel);
-    const QStringList phones = readModelPhones(model.filePath(QStringLiteral("mdef")));
+    const ModelPhones read = readModelPhones(model.filePath(QStringLiteral("mdef")));
+    const QStringList& phones = read.names;
     if (phones.isEmpty())
         return Failure::error(QStringLiteral("Nie można odczytać listy głosek modelu akustycznego."),
                               model.filePath(QStringLiteral("mdef")));
     modelPhones = QSet<QString>(phones.begin(), phones.end());
+    for (qsizetype i = 0; i < phones.size() && size_t(i) < read.states.size(); ++i) {
+        phoneStates.insert(phones[i], read.states[size_t(i)]);
+        for (const int senone : read.states[size_t(i)])
+            baseSenones = std::max(baseSenones, senone + 1);
+    }
 
     if (!files.isValid())
         return Failure::error(QStringLiteral("Nie można utworzyć plików tymczasowych rozpoznawania mowy."));
@@ -475,11 +568,12 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
     std::optional<SenonePipe> pipe;
     pipe.emplace(QFile::encodeName(dir.filePath(scoresName)));
     std::optional<std::thread> loopPass;
+    scoresStream.clear();
     if (pipe->ready()) {
         std::FILE* scores = pipe->takeReader();
         try {
             loopPass.emplace([this, scores, &loop, &loopFrames] {
-                decodeScores(loopPs, kLoopSearch, scores, loop, loopFrames);
+                decodeScores(loopPs, kLoopSearch, CopyingReader(scores, scoresStream), loop, loopFrames);
             });
         } catch (const std::system_error&) {
             pipe->abandon(); // no thread to be had: the scores go to a file, read after the task
@@ -503,13 +597,16 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
         if (numbered && number + 1 > taskUtterances)
             taskUtterances = number + 1;
         if (loop.empty()) {
+            scoresStream.clear();
             if (std::FILE* scores = std::fopen(QFile::encodeName(dir.filePath(name)).constData(), "rb"))
-                decodeScores(loopPs, kLoopSearch, scores, loop, loopFrames);
+                decodeScores(loopPs, kLoopSearch, CopyingReader(scores, scoresStream), loop, loopFrames);
         }
         QFile::remove(dir.filePath(name));
     }
-    if (loop.empty()) // no scores to be read at all: the loop scores the sound itself
+    if (loop.empty()) { // no scores to be read at all: the loop scores the sound itself
+        scoresStream.clear();
         decode(loopPs, kLoopSearch, heard, loop, loopFrames);
+    }
 }
 
 void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples)
@@ -573,11 +670,26 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
         loopFrames = FrameLogLikelihoods(spans, std::max(frames, loopFrameCount));
     }
 
+    // The base phones' senone scores, for each word's weakest phone.
+    SenoneFrames baseScores;
+    if (phrase && settings.weakestPhoneWeight > 0.0)
+        baseScores = baseSenoneFrames(scoresStream, baseSenones, natsPerScore);
+    scoresStream.clear();
+    auto weakestPhone = [&](const Found& f) -> std::optional<double> {
+        std::vector<std::vector<int>> states;
+        for (const QString& p : f.entry.phones.split(u' ', Qt::SkipEmptyParts))
+            states.push_back(phoneStates.value(p));
+        return WeakestPhoneGoodness(baseScores, f.span.firstFrame, f.span.lastFrame, states);
+    };
+
     int phraseFrames = 0, goodFrames = 0;
     for (Found& f : found) {
         f.entry.time = {f.span.firstFrame * kMsPerFrame, (f.span.lastFrame + 1) * kMsPerFrame};
         if (f.entry.word != garbage && !loopFrames.empty()) {
             f.entry.gop = GoodnessOfPronunciation(f.span, loopFrames);
+            if (baseScores.frames() > 0)
+                if (const auto weakest = weakestPhone(f))
+                    f.entry.gop += settings.weakestPhoneWeight * *weakest;
             f.entry.score = PronunciationScore(f.entry.gop, settings.calibration);
             const int length = f.span.lastFrame - f.span.firstFrame + 1;
             phraseFrames += length;

@@ -22,12 +22,18 @@ struct SphinxSettings {
     // phone (chosen on the tuning part among 2, 3 and 6).
     double latticeWeight = 2.0;
     double silenceProbability = 0.005; // of an optional pause between words
-    // Word scores: goodness −3.85 nats per frame scores 50, every 0.3 nats
+    // Word scores: goodness −4.4 nats per frame scores 50, every 0.3 nats
     // more or less one logit: a correctly spoken word lies near −1 (100), a
-    // substituted one near −6 (0). Chosen, with the share below, the lattice
-    // weight and the noise floor, on the tuning part of scripts/trainer-eval
-    // (synthesized voices, rates, noise; see its results.txt).
-    GopCalibration calibration{-3.85, 0.3};
+    // substituted one near −7 (0). Chosen, with the share and the weakest
+    // phone's weight below, the lattice weight and the noise floor, on the
+    // tuning part of scripts/trainer-eval (synthesized voices, rates, noise;
+    // see its results.txt).
+    GopCalibration calibration{-4.4, 0.3};
+    // A word's goodness is its whole-word goodness plus this share of its
+    // weakest phone's (WeakestPhoneGoodness): a word with one sound replaced
+    // keeps a good average over its frames but not a good weakest phone.
+    // 0 leaves the whole-word goodness alone.
+    double weakestPhoneWeight = 0.1;
     // A recognized phrase is still rejected (reported as garbage) unless words
     // scoring 50 or more make up at least this share of its duration: speech
     // that only shares a word or two with the phrase is not an attempt at it,

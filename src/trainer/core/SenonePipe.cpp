@@ -1,5 +1,7 @@
 #include "SenonePipe.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,4 +73,49 @@ void DrainAndClose(std::FILE* file)
     while (std::fread(buffer, 1, sizeof buffer, file) > 0) {
     }
     std::fclose(file);
+}
+
+namespace {
+
+struct Copying {
+    std::FILE* inner;
+    QByteArray* copy;
+};
+
+ssize_t readCopying(void* cookie, char* buffer, size_t size)
+{
+    auto* c = static_cast<Copying*>(cookie);
+    for (;;) {
+        // Straight from the descriptor: what has come so far, without waiting for a full buffer.
+        const ssize_t n = ::read(::fileno(c->inner), buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n > 0)
+            c->copy->append(buffer, qsizetype(n));
+        return n;
+    }
+}
+
+int closeCopying(void* cookie)
+{
+    auto* c = static_cast<Copying*>(cookie);
+    DrainAndClose(c->inner);
+    delete c;
+    return 0;
+}
+
+} // namespace
+
+std::FILE* CopyingReader(std::FILE* inner, QByteArray& copy)
+{
+    auto* cookie = new Copying{inner, &copy};
+    cookie_io_functions_t io{};
+    io.read = readCopying;
+    io.close = closeCopying;
+    std::FILE* stream = ::fopencookie(cookie, "rb", io);
+    if (!stream) {
+        delete cookie;
+        return inner;
+    }
+    return stream;
 }

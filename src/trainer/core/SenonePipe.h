@@ -44,3 +44,8 @@ private:
 
 // Reads `file` to its end, throwing the bytes away, and closes it.
 void DrainAndClose(std::FILE* file);
+
+// A reading stream over `inner` (not yet read from) that keeps a copy of all it
+// reads in `copy`; closing it closes `inner`. `inner` itself when no such
+// stream can be made (nothing is copied then). `copy` must outlive the stream.
+std::FILE* CopyingReader(std::FILE* inner, QByteArray& copy);

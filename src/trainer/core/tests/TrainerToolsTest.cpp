@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,49 @@ TEST(PronunciationScore, ComparesTheWordWithTheLoopOverTheSameFrames)
     EXPECT_LT(PronunciationScore(-8.0, c), 1.0);
     EXPECT_LE(PronunciationScore(50.0, c), 100.0);
     EXPECT_GE(PronunciationScore(-1e9, c), 0.0);
+}
+
+namespace {
+
+// Frames of six base senones (phone A: 0 1 2, phone B: 3 4 5), each frame
+// naming its likeliest senone (score 0); the others score `rest`, and
+// `aside` gives single scores of their own: {frame, senone, score}.
+SenoneFrames framesFavouring(const std::vector<int>& likeliest, int16_t rest = 100,
+                             const std::vector<std::array<int, 3>>& aside = {})
+{
+    SenoneFrames f;
+    f.width = 6;
+    f.natsPerScore = 0.1;
+    for (const int s : likeliest)
+        for (int i = 0; i < 6; ++i)
+            f.scores.push_back(i == s ? 0 : rest);
+    for (const auto& [frame, senone, score] : aside)
+        f.scores[size_t(frame * 6 + senone)] = int16_t(score);
+    return f;
+}
+
+} // namespace
+
+TEST(PronunciationScore, FindsTheWeakestPhoneOfTheWordsAlignment)
+{
+    const std::vector<std::vector<int>> ab{{0, 1, 2}, {3, 4, 5}};
+    // Said as written, each state for as long as the sound holds it: nothing weak.
+    EXPECT_DOUBLE_EQ(*WeakestPhoneGoodness(framesFavouring({0, 1, 2, 2, 2, 3, 4, 5}), 0, 7, ab), 0.0);
+    // The second sound is another phone's (senone 0 likeliest there), B's own
+    // states 50 worse in each of its frames: 5 nats a frame.
+    const SenoneFrames replaced = framesFavouring({0, 1, 2, 0, 0, 0, 0}, 100,
+                                                  {{3, 3, 50}, {4, 4, 50}, {5, 4, 50}, {6, 5, 50}});
+    EXPECT_DOUBLE_EQ(*WeakestPhoneGoodness(replaced, 0, 6, ab), -5.0);
+    // Only the span counts, clipped to the frames there are.
+    EXPECT_DOUBLE_EQ(*WeakestPhoneGoodness(framesFavouring({4, 0, 1, 2}), 1, 9, {{0, 1, 2}}), 0.0);
+
+    // No alignment: fewer frames than states, a senone the scores lack, a
+    // phone without states, no phones, no frames.
+    EXPECT_FALSE(WeakestPhoneGoodness(framesFavouring({0, 1, 2, 3, 4}), 0, 4, ab));
+    EXPECT_FALSE(WeakestPhoneGoodness(framesFavouring({0, 1, 2}), 0, 2, {{0, 1, 6}}));
+    EXPECT_FALSE(WeakestPhoneGoodness(framesFavouring({0, 1, 2, 3}), 0, 3, {{0, 1, 2}, {}}));
+    EXPECT_FALSE(WeakestPhoneGoodness(framesFavouring({0, 1, 2}), 0, 2, {}));
+    EXPECT_FALSE(WeakestPhoneGoodness(SenoneFrames{}, 0, 2, {{0}}));
 }
 
 TEST(PronunciationVariants, AcceptsTheOtherStandardAndTheNonRhoticPronunciations)
