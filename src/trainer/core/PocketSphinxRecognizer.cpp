@@ -594,7 +594,7 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
     for (const QString& name : written) {
         bool numbered = false;
         const unsigned number = QStringView(name).chopped(4).toUInt(&numbered);
-        if (numbered && number + 1 > taskUtterances)
+        if (numbered)
             taskUtterances = number + 1;
         if (loop.empty()) {
             scoresStream.clear();
