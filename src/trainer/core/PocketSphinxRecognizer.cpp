@@ -563,6 +563,9 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
                                               const std::function<void()>& decodeTask,
                                               std::vector<Segment>& loop, int& loopFrames)
 {
+    // The engine cannot start an utterance without the folder of its scores
+    // files: made again should a cleaner of temporary files have taken it.
+    QDir().mkpath(scoresDir);
     const QDir dir(scoresDir);
     const QString scoresName = QString::asprintf("%09u.sen", taskUtterances);
     std::optional<SenonePipe> pipe;
