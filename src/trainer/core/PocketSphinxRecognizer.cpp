@@ -195,6 +195,11 @@ struct PocketSphinxRecognizer::Impl {
     ps_decoder_t* loopPs = nullptr;   // the free phone loop, decoded beside the task on a thread of its own
     QString scoresDir;                // where the task decoder writes its senone scores, one file per utterance
     unsigned taskUtterances = 0;      // utterances the task decoder has started: the next scores file's number
+    // Once the loop decoder has decoded sound it keeps to sound: the engine
+    // grows its frame buffer for a whole utterance of sound but not the list
+    // of frame positions it fills while reading scores, so reading scores
+    // after that would write past that list's end.
+    bool loopDecodesSound = false;
     double natsPerUnit = 1.0;     // log units of probabilities given to the decoder, in natural log
     double natsPerScore = 1.0;    // log units of the decoder's path scores, in natural log
     QSet<QString> modelPhones;    // every context-independent phone
@@ -569,10 +574,11 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
     const QDir dir(scoresDir);
     const QString scoresName = QString::asprintf("%09u.sen", taskUtterances);
     std::optional<SenonePipe> pipe;
-    pipe.emplace(QFile::encodeName(dir.filePath(scoresName)));
+    if (!loopDecodesSound)
+        pipe.emplace(QFile::encodeName(dir.filePath(scoresName)));
     std::optional<std::thread> loopPass;
     scoresStream.clear();
-    if (pipe->ready()) {
+    if (pipe && pipe->ready()) {
         std::FILE* scores = pipe->takeReader();
         try {
             loopPass.emplace([this, scores, &loop, &loopFrames] {
@@ -585,7 +591,8 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
     }
     decodeTask();
     ++taskUtterances;
-    pipe->writerDone();
+    if (pipe)
+        pipe->writerDone();
     if (loopPass)
         loopPass->join();
     pipe.reset();
@@ -601,13 +608,20 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
             taskUtterances = number + 1;
         if (loop.empty()) {
             scoresStream.clear();
-            if (std::FILE* scores = std::fopen(QFile::encodeName(dir.filePath(name)).constData(), "rb"))
+            if (loopDecodesSound) { // the loop decodes the sound (below); the scores serve the weakest phones
+                QFile file(dir.filePath(name));
+                if (file.open(QIODevice::ReadOnly))
+                    scoresStream = file.readAll();
+            } else if (std::FILE* scores = std::fopen(QFile::encodeName(dir.filePath(name)).constData(), "rb")) {
                 decodeScores(loopPs, kLoopSearch, CopyingReader(scores, scoresStream), loop, loopFrames);
+            }
         }
         QFile::remove(dir.filePath(name));
     }
     if (loop.empty()) { // no scores to be read at all: the loop scores the sound itself
-        scoresStream.clear();
+        if (!loopDecodesSound)
+            scoresStream.clear();
+        loopDecodesSound = true;
         decode(loopPs, kLoopSearch, heard, loop, loopFrames);
     }
 }
