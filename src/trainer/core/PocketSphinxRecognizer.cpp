@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -252,8 +251,8 @@ struct PocketSphinxRecognizer::Impl {
     bool decodeScores(ps_decoder_t* decoder, const char* search, std::FILE* scores, std::vector<Segment>& segments,
                       int& frames);
     static void readSegments(ps_decoder_t* decoder, std::vector<Segment>& segments, int& frames);
-    void decodeLoop(const std::vector<int16_t>& heard, const std::function<void()>& decodeTask,
-                    std::vector<Segment>& loop, int& loopFrames);
+    bool decodePasses(const std::vector<int16_t>& heard, std::vector<Segment>& task, int& taskFrames,
+                      std::vector<Segment>& loop, int& loopFrames);
     void recognize(const std::vector<int16_t>& samples);
     const Entry* entry(int32_t index) const;
 };
@@ -559,14 +558,13 @@ void PocketSphinxRecognizer::Impl::readSegments(ps_decoder_t* decoder, std::vect
     }
 }
 
-// Runs `decodeTask` (the task decoder on `heard`) and decodes the free loop
-// over the same frames. The task decoder scores every senone of every frame
-// anyway; the loop decoder reads those scores through a pipe as they are
-// written, on a thread of its own, so the senones are scored once and the
-// learner waits for little more than the task.
-void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
-                                              const std::function<void()>& decodeTask,
-                                              std::vector<Segment>& loop, int& loopFrames)
+// Decodes `heard` with the task and the free loop over the same frames; false
+// when the task could not be decoded. The task decoder scores every senone of
+// every frame anyway; the loop decoder reads those scores through a pipe as
+// they are written, on a thread of its own, so the senones are scored once and
+// the learner waits for little more than the task.
+bool PocketSphinxRecognizer::Impl::decodePasses(const std::vector<int16_t>& heard, std::vector<Segment>& task,
+                                                int& taskFrames, std::vector<Segment>& loop, int& loopFrames)
 {
     // The engine cannot start an utterance without the folder of its scores
     // files: made again should a cleaner of temporary files have taken it.
@@ -589,7 +587,7 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
             DrainAndClose(scores);
         }
     }
-    decodeTask();
+    const bool decoded = decode(ps, kTaskSearch, heard, task, taskFrames);
     ++taskUtterances;
     if (pipe)
         pipe->writerDone();
@@ -606,7 +604,7 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
         const unsigned number = QStringView(name).chopped(4).toUInt(&numbered);
         if (numbered)
             taskUtterances = number + 1;
-        if (loop.empty()) {
+        if (decoded && loop.empty()) {
             scoresStream.clear();
             if (loopDecodesSound) { // the loop decodes the sound (below); the scores serve the weakest phones
                 QFile file(dir.filePath(name));
@@ -618,12 +616,13 @@ void PocketSphinxRecognizer::Impl::decodeLoop(const std::vector<int16_t>& heard,
         }
         QFile::remove(dir.filePath(name));
     }
-    if (loop.empty()) { // no scores to be read at all: the loop scores the sound itself
+    if (decoded && loop.empty()) { // no scores to be read at all: the loop scores the sound itself
         if (!loopDecodesSound)
             scoresStream.clear();
         loopDecodesSound = true;
         decode(loopPs, kLoopSearch, heard, loop, loopFrames);
     }
+    return decoded;
 }
 
 void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples)
@@ -640,10 +639,7 @@ void PocketSphinxRecognizer::Impl::recognize(const std::vector<int16_t>& samples
     int loopFrameCount = 0;
     std::vector<Segment> segments;
     int frames = 0;
-    bool decoded = false;
-    if (!heard.empty())
-        decodeLoop(heard, [&] { decoded = decode(ps, kTaskSearch, heard, segments, frames); }, loop, loopFrameCount);
-    if (!decoded) {
+    if (heard.empty() || !decodePasses(heard, segments, frames, loop, loopFrameCount)) {
         error = QStringLiteral("Nie rozpoznano wypowiedzi.");
         return;
     }

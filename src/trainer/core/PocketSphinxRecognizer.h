@@ -77,10 +77,12 @@ QString DefaultCmuDictionaryPath();
 // end of the speech detected from its loudness, with a maximum length), writes
 // it as a 16 kHz mono 16-bit wave file and decodes it twice at once, with two
 // decoders on two threads: with the task grammar, which gives the words and
-// their times, and with a free loop of the model's phones, against which each
-// word's acoustic score gives its goodness of pronunciation and so its score
-// (0 … 100). Besides the task's pronunciation of a word, its other standard and
-// non-rhotic ones are accepted (PronunciationVariants). Times are in milliseconds.
+// their times, and with a free loop of the model's phones, which reads the
+// senone scores the task decoder computes. Against the loop, each word's
+// acoustic score gives its goodness of pronunciation, with a share of its
+// weakest phone's, and so its score (0 … 100). Besides the task's pronunciation
+// of a word, its other standard and non-rhotic ones are accepted
+// (PronunciationVariants). Times are in milliseconds.
 // A phrase whose words mostly score badly is reported as the garbage word.
 class PocketSphinxRecognizer final : public ISpeechRecognizer {
 public:

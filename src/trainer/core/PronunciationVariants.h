@@ -28,8 +28,6 @@ public:
     // `phones`, in capitals, without repeats and without `phones` itself.
     QList<QStringList> AlsoAccepted(const QString& word, const QStringList& phones) const;
 
-    bool isEmpty() const { return byWord_.isEmpty(); }
-
 private:
     QHash<QString, QList<QByteArray>> byWord_; // lower-case word → its pronunciations, "AW ER"
 };
